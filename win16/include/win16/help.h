@@ -1,0 +1,4 @@
+// WinHelp and the help viewer.
+#pragma once
+
+#include "win16/types.h"

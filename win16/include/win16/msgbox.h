@@ -1,0 +1,4 @@
+// MessageBox.
+#pragma once
+
+#include "win16/types.h"

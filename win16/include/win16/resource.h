@@ -1,0 +1,4 @@
+// Resources: FindResource, LoadResource, LockResource, SizeofResource, FreeResource.
+#pragma once
+
+#include "win16/types.h"
