@@ -1,0 +1,294 @@
+// Pens, brushes and bitmaps; the stock objects; selecting, deleting and
+// describing any drawing object.
+#include "gdi/objects.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "gdi/dc.h"
+#include "gdi/dib.h"
+#include "gdi/font.h"
+#include "kernel/handle_table.h"
+#include "win16/kernel.h"
+
+namespace win16::gdi {
+namespace {
+
+HandleTable<GdiObject>& Objects() {
+    static HandleTable<GdiObject> table;
+    return table;
+}
+
+std::unique_ptr<GdiObject> NewObject(ObjectKind kind) {
+    auto object = std::make_unique<GdiObject>();
+    object->kind = kind;
+    return object;
+}
+
+HGDIOBJ AddPen(int style, int width, COLORREF colour, bool stock = false) {
+    auto object = NewObject(ObjectKind::Pen);
+    object->pen = {style, width < 1 ? 1 : width, colour & 0xFFFFFF};
+    object->stock = stock;
+    return AddObject(std::move(object));
+}
+
+HGDIOBJ AddSolidBrush(UINT style, COLORREF colour, bool stock = false) {
+    auto object = NewObject(ObjectKind::Brush);
+    object->brush.style = style;
+    object->brush.colour = colour & 0xFFFFFF;
+    object->stock = stock;
+    return AddObject(std::move(object));
+}
+
+HGDIOBJ AddStockFont(int which) {
+    auto object = NewObject(ObjectKind::Font);
+    object->font.logical = StockFontLogical(which);
+    object->stock = true;
+    return AddObject(std::move(object));
+}
+
+// The stock objects, made once on first use, indexed by their numbers.
+struct StockObjects {
+    HGDIOBJ objects[17] = {};
+    HBITMAP bitmap = 0;
+
+    StockObjects() {
+        objects[WHITE_BRUSH] = AddSolidBrush(BS_SOLID, RGB(255, 255, 255), true);
+        objects[LTGRAY_BRUSH] = AddSolidBrush(BS_SOLID, RGB(192, 192, 192), true);
+        objects[GRAY_BRUSH] = AddSolidBrush(BS_SOLID, RGB(128, 128, 128), true);
+        objects[DKGRAY_BRUSH] = AddSolidBrush(BS_SOLID, RGB(64, 64, 64), true);
+        objects[BLACK_BRUSH] = AddSolidBrush(BS_SOLID, RGB(0, 0, 0), true);
+        objects[NULL_BRUSH] = AddSolidBrush(BS_NULL, 0, true);
+        objects[WHITE_PEN] = AddPen(PS_SOLID, 1, RGB(255, 255, 255), true);
+        objects[BLACK_PEN] = AddPen(PS_SOLID, 1, RGB(0, 0, 0), true);
+        objects[NULL_PEN] = AddPen(PS_NULL, 1, 0, true);
+        for (int font : {OEM_FIXED_FONT, ANSI_FIXED_FONT, ANSI_VAR_FONT, SYSTEM_FONT,
+                         DEVICE_DEFAULT_FONT, SYSTEM_FIXED_FONT})
+            objects[font] = AddStockFont(font);
+        auto mono = NewObject(ObjectKind::Bitmap);
+        mono->bitmap.bitsPerPixel = 1;
+        mono->bitmap.canvas.resize(1, 1, 0);
+        mono->stock = true;
+        bitmap = AddObject(std::move(mono));
+    }
+};
+
+StockObjects& Stock() {
+    static StockObjects stock;
+    return stock;
+}
+
+HGDIOBJ SelectBitmap(DeviceContext& dc, HDC handle, HBITMAP bitmap) {
+    Bitmap* incoming = FindBitmap(bitmap);
+    if (!incoming || !dc.memory)
+        return 0;
+    // A bitmap is in at most one device context at a time (the shared stock
+    // bitmap excepted).
+    if (incoming->selectedInto && incoming->selectedInto != handle &&
+        FindDC(incoming->selectedInto))
+        return 0;
+    HBITMAP previous = dc.state.bitmap;
+    if (Bitmap* old = FindBitmap(previous); old && old->selectedInto == handle)
+        old->selectedInto = 0;
+    if (bitmap != StockBitmap())
+        incoming->selectedInto = handle;
+    dc.state.bitmap = bitmap;
+    return previous;
+}
+
+} // namespace
+
+GdiObject* FindObject(HGDIOBJ handle) {
+    return Objects().find(handle);
+}
+
+GdiObject* FindObject(HGDIOBJ handle, ObjectKind kind) {
+    GdiObject* object = Objects().find(handle);
+    return object && object->kind == kind ? object : nullptr;
+}
+
+HGDIOBJ AddObject(std::unique_ptr<GdiObject> object) {
+    return Objects().add(std::move(object));
+}
+
+Pen* FindPen(HPEN handle) {
+    GdiObject* object = FindObject(handle, ObjectKind::Pen);
+    return object ? &object->pen : nullptr;
+}
+
+Brush* FindBrush(HBRUSH handle) {
+    GdiObject* object = FindObject(handle, ObjectKind::Brush);
+    return object ? &object->brush : nullptr;
+}
+
+Bitmap* FindBitmap(HBITMAP handle) {
+    GdiObject* object = FindObject(handle, ObjectKind::Bitmap);
+    return object ? &object->bitmap : nullptr;
+}
+
+Font* FindFont(HFONT handle) {
+    GdiObject* object = FindObject(handle, ObjectKind::Font);
+    return object ? &object->font : nullptr;
+}
+
+HBITMAP StockBitmap() {
+    return Stock().bitmap;
+}
+
+HBITMAP AddBitmap(int width, int height, int bitsPerPixel) {
+    if (width <= 0 || height <= 0 || width > kMaxBitmapSide || height > kMaxBitmapSide)
+        return 0;
+    auto object = NewObject(ObjectKind::Bitmap);
+    object->bitmap.bitsPerPixel = bitsPerPixel == 1 ? 1 : 24;
+    object->bitmap.canvas.resize(width, height, 0);
+    return AddObject(std::move(object));
+}
+
+} // namespace win16::gdi
+
+using namespace win16::gdi;
+
+HGDIOBJ GetStockObject(int object) {
+    if (object < 0 || object > SYSTEM_FIXED_FONT)
+        return 0;
+    return Stock().objects[object];
+}
+
+HGDIOBJ SelectObject(HDC handle, HGDIOBJ object) {
+    DeviceContext* dc = FindDC(handle);
+    GdiObject* selected = FindObject(object);
+    if (!dc || !selected)
+        return 0;
+    switch (selected->kind) {
+        case ObjectKind::Pen:
+            return std::exchange(dc->state.pen, object);
+        case ObjectKind::Brush:
+            return std::exchange(dc->state.brush, object);
+        case ObjectKind::Font:
+            return std::exchange(dc->state.font, object);
+        case ObjectKind::Bitmap:
+            return SelectBitmap(*dc, handle, object);
+    }
+    return 0;
+}
+
+BOOL DeleteObject(HGDIOBJ handle) {
+    GdiObject* object = FindObject(handle);
+    if (!object || object->stock)
+        return FALSE;
+    // A bitmap still selected into a memory device context stays: deleting it
+    // would leave that context drawing into freed pixels.
+    if (object->kind == ObjectKind::Bitmap && object->bitmap.selectedInto &&
+        FindDC(object->bitmap.selectedInto))
+        return FALSE;
+    win16::gdi::Objects().remove(handle);
+    return TRUE;
+}
+
+int GetObject(HGDIOBJ handle, int size, void* buffer) {
+    GdiObject* object = FindObject(handle);
+    if (!object || size < 0)
+        return 0;
+    auto copyOut = [&](const auto& value) {
+        const int bytes = std::min<int>(size, sizeof(value));
+        if (buffer)
+            std::memcpy(buffer, &value, bytes);
+        return buffer ? bytes : static_cast<int>(sizeof(value));
+    };
+    switch (object->kind) {
+        case ObjectKind::Pen: {
+            LOGPEN pen{
+                static_cast<UINT>(object->pen.style), {object->pen.width, 0}, object->pen.colour};
+            return copyOut(pen);
+        }
+        case ObjectKind::Brush: {
+            LOGBRUSH brush{object->brush.style, object->brush.colour, 0};
+            return copyOut(brush);
+        }
+        case ObjectKind::Bitmap: {
+            const Bitmap& b = object->bitmap;
+            BITMAP info{0,
+                        b.canvas.width,
+                        b.canvas.height,
+                        DibStride(b.canvas.width, b.bitsPerPixel) / 2 * 2,
+                        1,
+                        static_cast<BYTE>(b.bitsPerPixel),
+                        nullptr};
+            info.bmWidthBytes = (b.canvas.width * b.bitsPerPixel + 15) / 16 * 2;
+            return copyOut(info);
+        }
+        case ObjectKind::Font:
+            return copyOut(object->font.logical);
+    }
+    return 0;
+}
+
+HPEN CreatePen(int style, int width, COLORREF colour) {
+    if (style < PS_SOLID || style > PS_INSIDEFRAME)
+        return 0;
+    return AddPen(style, width, colour);
+}
+
+HPEN CreatePenIndirect(const LOGPEN* pen) {
+    if (!pen)
+        return 0;
+    return CreatePen(static_cast<int>(pen->lopnStyle), pen->lopnWidth.x, pen->lopnColor);
+}
+
+HBRUSH CreateSolidBrush(COLORREF colour) {
+    return AddSolidBrush(BS_SOLID, colour);
+}
+
+HBRUSH CreateBrushIndirect(const LOGBRUSH* brush) {
+    if (!brush)
+        return 0;
+    switch (brush->lbStyle) {
+        case BS_SOLID:
+            return CreateSolidBrush(brush->lbColor);
+        case BS_NULL:
+            return AddSolidBrush(BS_NULL, 0);
+        case BS_PATTERN:
+            return CreatePatternBrush(static_cast<HBITMAP>(brush->lbHatch));
+        default:
+            return 0;
+    }
+}
+
+HBRUSH CreatePatternBrush(HBITMAP handle) {
+    Bitmap* bitmap = FindBitmap(handle);
+    if (!bitmap)
+        return 0;
+    auto object = NewObject(ObjectKind::Brush);
+    object->brush.style = BS_PATTERN;
+    object->brush.pattern = bitmap->canvas;
+    object->brush.monochromePattern = bitmap->bitsPerPixel == 1;
+    return AddObject(std::move(object));
+}
+
+HBRUSH CreateDIBPatternBrushPt(const void* packed, UINT usage) {
+    if (!packed || usage != DIB_RGB_COLORS)
+        return 0;
+    Canvas pattern;
+    if (!DecodePackedDib(packed, kUnknownDibSize, &pattern))
+        return 0;
+    auto object = NewObject(ObjectKind::Brush);
+    object->brush.style = BS_DIBPATTERN;
+    object->brush.pattern = std::move(pattern);
+    return AddObject(std::move(object));
+}
+
+HBRUSH CreateDIBPatternBrush(HGLOBAL packed, UINT usage) {
+    const void* bytes = GlobalLock(packed);
+    if (!bytes)
+        return 0;
+    Canvas pattern;
+    const bool decoded = DecodePackedDib(bytes, GlobalSize(packed), &pattern);
+    GlobalUnlock(packed);
+    if (!decoded || usage != DIB_RGB_COLORS)
+        return 0;
+    auto object = NewObject(ObjectKind::Brush);
+    object->brush.style = BS_DIBPATTERN;
+    object->brush.pattern = std::move(pattern);
+    return AddObject(std::move(object));
+}
