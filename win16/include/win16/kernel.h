@@ -1,5 +1,114 @@
 // KERNEL: files, settings files, memory blocks, resources, formatting, time.
 #pragma once
 
-#include "win16/types.h"
+#include <cstdarg>
+
 #include "win16/resource.h"
+#include "win16/types.h"
+
+// ---- Formatting -------------------------------------------------------------
+// printf-style, with the directives of the 16-bit API: %d %i %u %x %X %c %s %%,
+// flags '-' and '0', a width and a precision, and the 'l' size (a 32-bit LONG).
+// Like the API's own, the output is at most 1024 characters including the NUL.
+constexpr int WSPRINTF_LIMIT = 1024;
+int wsprintf(LPSTR buffer, LPCSTR format, ...);
+int wvsprintf(LPSTR buffer, LPCSTR format, va_list args);
+
+// ---- Settings files ---------------------------------------------------------
+// A bare file name lives in the settings directory. A null key lists all keys
+// of the section, each ended by a NUL, the list by another.
+int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size,
+                            LPCSTR file);
+UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR file);
+// A null value removes the key, a null key the whole section. The file is
+// replaced atomically.
+BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file);
+
+// ---- Files ------------------------------------------------------------------
+constexpr HFILE HFILE_ERROR = -1;
+constexpr int OFS_MAXPATHNAME = 128;
+
+struct OFSTRUCT {
+    BYTE cBytes;
+    BYTE fFixedDisk;
+    WORD nErrCode;
+    BYTE reserved[4];
+    char szPathName[OFS_MAXPATHNAME];
+};
+using LPOFSTRUCT = OFSTRUCT*;
+
+constexpr UINT OF_READ = 0x0000;
+constexpr UINT OF_WRITE = 0x0001;
+constexpr UINT OF_READWRITE = 0x0002;
+constexpr UINT OF_SHARE_COMPAT = 0x0000;
+constexpr UINT OF_SHARE_EXCLUSIVE = 0x0010;
+constexpr UINT OF_SHARE_DENY_WRITE = 0x0020;
+constexpr UINT OF_SHARE_DENY_READ = 0x0030;
+constexpr UINT OF_SHARE_DENY_NONE = 0x0040;
+constexpr UINT OF_PARSE = 0x0100;
+constexpr UINT OF_DELETE = 0x0200;
+constexpr UINT OF_VERIFY = 0x0400;
+constexpr UINT OF_SEARCH = 0x0400;
+constexpr UINT OF_CANCEL = 0x0800;
+constexpr UINT OF_CREATE = 0x1000;
+constexpr UINT OF_PROMPT = 0x2000;
+constexpr UINT OF_EXIST = 0x4000;
+constexpr UINT OF_REOPEN = 0x8000;
+
+constexpr int READ = 0;
+constexpr int WRITE = 1;
+constexpr int READ_WRITE = 2;
+
+// A bare name is looked for in the current directory, then in the data
+// directory; a file created under a bare name goes to the data directory.
+// A created file (OF_CREATE, _lcreat) replaces the old one only when it is
+// closed, so a crash in between leaves the old file whole.
+HFILE OpenFile(LPCSTR name, LPOFSTRUCT info, UINT style);
+HFILE _lcreat(LPCSTR name, int attributes);
+HFILE _lopen(LPCSTR name, int mode);
+UINT _lread(HFILE file, LPVOID buffer, UINT count);
+UINT _lwrite(HFILE file, LPCSTR buffer, UINT count);
+LONG _llseek(HFILE file, LONG offset, int origin);
+HFILE _lclose(HFILE file);
+
+// A new unique name "<dir>/~<prefix><hex>.tmp" in the data directory; with
+// unique 0 the number is chosen and an empty file of that name is made, so
+// that the number stays taken. The drive letter has no meaning here.
+constexpr BYTE TF_FORCEDRIVE = 0x80;
+UINT GetTempFileName(BYTE driveLetter, LPCSTR prefix, UINT unique, LPSTR tempFileName);
+
+// ---- Global memory blocks ---------------------------------------------------
+constexpr UINT GMEM_FIXED = 0x0000;
+constexpr UINT GMEM_MOVEABLE = 0x0002;
+constexpr UINT GMEM_NOCOMPACT = 0x0010;
+constexpr UINT GMEM_NODISCARD = 0x0020;
+constexpr UINT GMEM_ZEROINIT = 0x0040;
+constexpr UINT GMEM_MODIFY = 0x0080;
+constexpr UINT GMEM_DISCARDABLE = 0x0100;
+constexpr UINT GMEM_SHARE = 0x2000;
+constexpr UINT GMEM_DDESHARE = 0x2000;
+constexpr UINT GHND = GMEM_MOVEABLE | GMEM_ZEROINIT;
+constexpr UINT GPTR = GMEM_FIXED | GMEM_ZEROINIT;
+
+HGLOBAL GlobalAlloc(UINT flags, DWORD bytes);
+// A locked block keeps its place: it grows only while no lock is held.
+HGLOBAL GlobalReAlloc(HGLOBAL block, DWORD bytes, UINT flags);
+void* GlobalLock(HGLOBAL block);
+BOOL GlobalUnlock(HGLOBAL block);  // TRUE while the block is still locked
+HGLOBAL GlobalFree(HGLOBAL block); // 0 on success, the block when it was not freed
+DWORD GlobalSize(HGLOBAL block);
+
+// ---- Time -------------------------------------------------------------------
+struct SYSTEMDATE {
+    WORD year;      // the full year
+    BYTE month;     // 1-12
+    BYTE day;       // 1-31
+    BYTE dayOfWeek; // 0 = Sunday
+};
+// Today, or the day that the setting ZODIKON_TODAY=YYYY-MM-DD names.
+void GetSystemDate(SYSTEMDATE* date);
+// Milliseconds since the program started.
+DWORD GetTickCount();
+DWORD GetCurrentTime();
+// The count of the 18.2 Hz system timer.
+DWORD GetTimerTicks();

@@ -1,0 +1,47 @@
+// Geocentric ecliptic longitudes of the Sun and the eight planets from a
+// Keplerian model, computed in single precision as the program always has:
+// every value carried from one step to the next is a float.
+#pragma once
+
+#include <cstdint>
+
+// A longitude as a whole degree within a sign, the sign (1 Aries .. 12 Pisces)
+// and minutes of arc (0-60; 60 is not carried into the degree).
+struct BodyPosition {
+    std::uint8_t degree;
+    std::uint8_t sign;
+    std::uint8_t minutes;
+};
+
+constexpr int PositionCount = 9; // Sun, Mercury, ..., Pluto
+
+// The positions of the last ComputePositions, in Body order without the Moon.
+extern BodyPosition PositionList[PositionCount];
+
+void ComputePositions(float t);
+
+// The steps of the computation, for its tests.
+constexpr float Pi = 3.1415927f;
+constexpr float FullCircle = 6.2831855f;
+
+struct Polar {
+    float r;
+    float a;
+};
+struct Rectangular {
+    float x;
+    float y;
+};
+struct Ecliptic {
+    float x;
+    float y;
+    float z;
+};
+
+float ElementAt(int body, int element, float t);
+float ReduceAngle(float x, float modulus);
+Polar ToPolar(float x, float y);
+Rectangular ToRectangular(float r, float a);
+Ecliptic OrbitToEcliptic(float x, float y, float perihelion, float inclination, float node);
+BodyPosition SplitLongitude(float longitude);
+double RoundHalfDown(double x);

@@ -1,0 +1,52 @@
+// The birth record: the one person's birth information, 58 bytes that are also
+// the whole content of a ".ntl" record file; and the settings entries that
+// list the saved files.
+#pragma once
+
+#include <cstdint>
+
+#include <win16/win16.h>
+
+#pragma pack(push, 1)
+struct BirthRecordFields {
+    char name[31];     // NUL-terminated, at most 30 characters
+    char birthDate[9]; // MM/DD/YY
+    char birthTime[6]; // HH:MM
+    std::int16_t mapX; // pixel of the birthplace on the map; 0 = none picked
+    std::int16_t mapY;
+    float mapFractionX; // mapX / the map's client width at the click
+    float mapFractionY;
+};
+#pragma pack(pop)
+
+constexpr int BirthRecordSize = 58;
+static_assert(sizeof(BirthRecordFields) == BirthRecordSize);
+
+extern BirthRecordFields BirthRecord;
+
+// The file the record was loaded from; empty while it has none.
+constexpr int RecordPathSize = 144;
+extern char CurrentRecordFile[RecordPathSize];
+
+constexpr char SettingsFile[] = "qv.ini";
+constexpr char ProgramSection[] = "Quelvar";
+constexpr char FilesSection[] = "Files";
+
+// Where the window code keeps the birthplace marker; loading a record moves it
+// there. Set by the map code; without it a load leaves no marker to move.
+using MoveMarkerProc = void (*)(int x, int y);
+extern MoveMarkerProc MoveMarkerHook;
+
+void ClearBirthRecord();
+// TRUE when the file could be opened. Reads at most 58 bytes over the record.
+BOOL LoadBirthFile(LPCSTR path);
+// Rewrites the record's file, or makes a new one and lists it under the name.
+void SaveBirthRecord();
+
+// A person's name as a key of the "Files" section and back. Ordinary names
+// stay as they are; what a settings key cannot hold (a '=', a leading '[' or
+// ';', leading or trailing blanks, control characters) becomes %XX, and so
+// does a '%' that an %XX could be mistaken for.
+constexpr int FilesKeySize = 3 * 31 + 1;
+void EncodeFilesKey(const char* name, char key[FilesKeySize]);
+void DecodeFilesKey(const char* key, char* name, int size);

@@ -1,0 +1,190 @@
+// OpenFile and the _l functions: DOS-style file handles over POSIX files. A
+// created file is staged beside its target and replaces it when it is closed.
+#include <cstring>
+#include <fcntl.h>
+#include <map>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "kernel/atomic_file.h"
+#include "kernel/paths.h"
+#include "win16/kernel.h"
+
+namespace win16 {
+namespace {
+
+struct OpenedFile {
+    int fd = -1;
+    std::unique_ptr<StagedFile> staged; // set for a created file
+};
+
+// DOS error codes, as OFSTRUCT reports them.
+constexpr WORD ErrorFileNotFound = 2;
+constexpr WORD ErrorAccessDenied = 5;
+
+class FileTable {
+  public:
+    HFILE add(OpenedFile file) {
+        HFILE handle = next_++;
+        files_.emplace(handle, std::move(file));
+        return handle;
+    }
+    OpenedFile* find(HFILE handle) {
+        auto it = files_.find(handle);
+        return it == files_.end() ? nullptr : &it->second;
+    }
+    bool close(HFILE handle) {
+        auto it = files_.find(handle);
+        if (it == files_.end())
+            return false;
+        bool ok;
+        if (it->second.staged)
+            ok = it->second.staged->commit();
+        else
+            ok = ::close(it->second.fd) == 0;
+        files_.erase(it);
+        return ok;
+    }
+
+  private:
+    std::map<HFILE, OpenedFile> files_;
+    HFILE next_ = 5; // after the standard DOS handles
+};
+
+FileTable& Files() {
+    static FileTable table;
+    return table;
+}
+
+// Fills the OFSTRUCT; false when the path does not fit its buffer.
+bool Describe(LPOFSTRUCT info, const std::string& path, WORD error) {
+    if (info == nullptr)
+        return path.size() < OFS_MAXPATHNAME;
+    std::memset(info, 0, sizeof *info);
+    info->cBytes = sizeof *info;
+    info->fFixedDisk = 1;
+    info->nErrCode = error;
+    if (path.size() >= OFS_MAXPATHNAME)
+        return false;
+    std::memcpy(info->szPathName, path.c_str(), path.size() + 1);
+    return true;
+}
+
+HFILE Fail(LPOFSTRUCT info, WORD error) {
+    if (info != nullptr) {
+        info->cBytes = sizeof *info;
+        info->nErrCode = error;
+    }
+    return HFILE_ERROR;
+}
+
+int AccessFlags(UINT style) {
+    switch (style & 3) {
+        case OF_WRITE:
+            return O_WRONLY;
+        case OF_READWRITE:
+            return O_RDWR;
+        default:
+            return O_RDONLY;
+    }
+}
+
+HFILE Create(const std::string& name, LPOFSTRUCT info) {
+    std::string path = paths::CreationPath(name);
+    if (!Describe(info, path, 0))
+        return Fail(info, ErrorAccessDenied);
+    std::string directory = path.substr(0, path.rfind('/') + 1);
+    if (!directory.empty() && !paths::MakeDirectories(directory))
+        return Fail(info, ErrorAccessDenied);
+    OpenedFile file;
+    file.staged = std::make_unique<StagedFile>(path);
+    if (!file.staged->isOpen())
+        return Fail(info, ErrorAccessDenied);
+    file.fd = file.staged->descriptor();
+    return Files().add(std::move(file));
+}
+
+} // namespace
+} // namespace win16
+
+HFILE OpenFile(LPCSTR name, LPOFSTRUCT info, UINT style) {
+    using namespace win16;
+    if (name == nullptr)
+        return Fail(info, ErrorFileNotFound);
+    if (style & OF_CREATE)
+        return Create(name, info);
+    if (style & OF_PARSE)
+        return Describe(info, paths::CreationPath(name), 0) ? 0 : HFILE_ERROR;
+    std::string path = paths::FindExisting(name);
+    if (path.empty())
+        return Fail(info, ErrorFileNotFound);
+    if (!Describe(info, path, 0))
+        return Fail(info, ErrorFileNotFound);
+    if (style & OF_DELETE)
+        return ::unlink(path.c_str()) == 0 ? 1 : Fail(info, ErrorAccessDenied);
+    if (style & OF_EXIST)
+        return 1;
+    int fd = ::open(path.c_str(), AccessFlags(style) | O_CLOEXEC);
+    if (fd < 0)
+        return Fail(info, ErrorAccessDenied);
+    OpenedFile file;
+    file.fd = fd;
+    return Files().add(std::move(file));
+}
+
+HFILE _lcreat(LPCSTR name, int) {
+    OFSTRUCT info;
+    return OpenFile(name, &info, OF_CREATE | OF_READWRITE);
+}
+
+HFILE _lopen(LPCSTR name, int mode) {
+    OFSTRUCT info;
+    return OpenFile(name, &info, static_cast<UINT>(mode & 0x73));
+}
+
+UINT _lread(HFILE handle, LPVOID buffer, UINT count) {
+    win16::OpenedFile* file = win16::Files().find(handle);
+    if (file == nullptr)
+        return static_cast<UINT>(HFILE_ERROR);
+    UINT total = 0;
+    auto* bytes = static_cast<char*>(buffer);
+    while (total < count) {
+        ssize_t n = ::read(file->fd, bytes + total, count - total);
+        if (n < 0)
+            return static_cast<UINT>(HFILE_ERROR);
+        if (n == 0)
+            break;
+        total = static_cast<UINT>(total + n);
+    }
+    return total;
+}
+
+UINT _lwrite(HFILE handle, LPCSTR buffer, UINT count) {
+    win16::OpenedFile* file = win16::Files().find(handle);
+    if (file == nullptr)
+        return static_cast<UINT>(HFILE_ERROR);
+    UINT total = 0;
+    while (total < count) {
+        ssize_t n = ::write(file->fd, buffer + total, count - total);
+        if (n <= 0)
+            return static_cast<UINT>(HFILE_ERROR);
+        total = static_cast<UINT>(total + n);
+    }
+    return total;
+}
+
+LONG _llseek(HFILE handle, LONG offset, int origin) {
+    win16::OpenedFile* file = win16::Files().find(handle);
+    if (file == nullptr || origin < 0 || origin > 2)
+        return HFILE_ERROR;
+    static const int whence[] = {SEEK_SET, SEEK_CUR, SEEK_END};
+    off_t position = ::lseek(file->fd, offset, whence[origin]);
+    if (position < 0 || position > 0x7FFFFFFF)
+        return HFILE_ERROR;
+    return static_cast<LONG>(position);
+}
+
+HFILE _lclose(HFILE handle) {
+    return win16::Files().close(handle) ? 0 : HFILE_ERROR;
+}

@@ -1,0 +1,97 @@
+// GetPrivateProfileString and WritePrivateProfileString over SettingsFile.
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "kernel/atomic_file.h"
+#include "kernel/paths.h"
+#include "kernel/settings_file.h"
+#include "win16/kernel.h"
+
+namespace {
+
+// Copies at most size - 1 characters and the NUL; returns the count copied.
+int CopyValue(const std::string& value, LPSTR buffer, int size) {
+    auto n = static_cast<int>(value.size() < static_cast<std::size_t>(size - 1) ? value.size()
+                                                                                : size - 1);
+    std::memcpy(buffer, value.data(), static_cast<std::size_t>(n));
+    buffer[n] = '\0';
+    return n;
+}
+
+// Names each ended by a NUL and the list by another. A list that does not fit
+// is cut, still doubly terminated, and reported as size - 2.
+int CopyNameList(const std::vector<std::string>& names, LPSTR buffer, int size) {
+    if (size < 2) {
+        buffer[0] = '\0';
+        return 0;
+    }
+    int n = 0;
+    for (const std::string& name : names) {
+        if (n + static_cast<int>(name.size()) + 1 > size - 1) {
+            int room = size - 2 - n;
+            if (room > 0)
+                std::memcpy(buffer + n, name.data(), static_cast<std::size_t>(room));
+            buffer[size - 2] = '\0';
+            buffer[size - 1] = '\0';
+            return size - 2;
+        }
+        std::memcpy(buffer + n, name.data(), name.size());
+        n += static_cast<int>(name.size());
+        buffer[n++] = '\0';
+    }
+    buffer[n] = '\0';
+    return n;
+}
+
+// What the line syntax cannot hold would turn into other lines, sections or keys.
+enum class Part { Section, Key, Value };
+bool Writable(LPCSTR text, Part part) {
+    if (text == nullptr)
+        return true;
+    const char* forbidden = part == Part::Section ? "\n\r]" : part == Part::Key ? "\n\r=" : "\n\r";
+    if (std::strpbrk(text, forbidden) != nullptr)
+        return false;
+    return part != Part::Key || (text[0] != '[' && text[0] != ';');
+}
+
+} // namespace
+
+int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size,
+                            LPCSTR file) {
+    if (buffer == nullptr || size <= 0 || file == nullptr)
+        return 0;
+    auto settings = win16::SettingsFile::Load(win16::paths::SettingsFilePath(file));
+    if (section == nullptr)
+        return CopyNameList(settings.sections(), buffer, size);
+    if (key == nullptr)
+        return CopyNameList(settings.keys(section), buffer, size);
+    auto value = settings.value(section, key);
+    return CopyValue(value ? *value : (defaultValue != nullptr ? defaultValue : ""), buffer, size);
+}
+
+UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR file) {
+    char text[32];
+    if (GetPrivateProfileString(section, key, "", text, sizeof text, file) == 0)
+        return static_cast<UINT>(defaultValue);
+    return static_cast<UINT>(std::strtol(text, nullptr, 10));
+}
+
+BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file) {
+    if (section == nullptr || file == nullptr || !Writable(section, Part::Section) ||
+        !Writable(key, Part::Key) || !Writable(value, Part::Value))
+        return FALSE;
+    std::string path = win16::paths::SettingsFilePath(file);
+    auto settings = win16::SettingsFile::Load(path);
+    if (key == nullptr)
+        settings.removeSection(section);
+    else if (value == nullptr)
+        settings.removeKey(section, key);
+    else
+        settings.set(section, key, value);
+    std::string directory = path.substr(0, path.rfind('/') + 1);
+    if (!directory.empty() && !win16::paths::MakeDirectories(directory))
+        return FALSE;
+    return win16::ReplaceFile(path, settings.text()) ? TRUE : FALSE;
+}
