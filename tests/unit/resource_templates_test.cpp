@@ -1,0 +1,192 @@
+// The compiled templates and menu, read back from the linked resources and
+// compared with the windows' control tables.
+#include <gtest/gtest.h>
+
+#include <win16/resource.h>
+
+#include "template_reader.h"
+
+namespace {
+
+// Styles, with their documented values.
+constexpr std::uint32_t WS_POPUP = 0x80000000, WS_CHILD = 0x40000000, WS_VISIBLE = 0x10000000,
+                        WS_DISABLED = 0x08000000, WS_CAPTION = 0x00C00000, WS_BORDER = 0x00800000,
+                        WS_VSCROLL = 0x00200000, WS_SYSMENU = 0x00080000, WS_GROUP = 0x00020000,
+                        WS_TABSTOP = 0x00010000;
+constexpr std::uint32_t DS_SETFONT = 0x40, DS_MODALFRAME = 0x80;
+constexpr std::uint32_t ES_CENTER = 0x1, ES_MULTILINE = 0x4, ES_READONLY = 0x800;
+constexpr std::uint32_t BS_DEFPUSHBUTTON = 0x1, BS_OWNERDRAW = 0xB;
+constexpr std::uint32_t LBS_NOTIFY = 0x1, LBS_OWNERDRAWFIXED = 0x10, LBS_HASSTRINGS = 0x40;
+constexpr std::uint32_t SS_LEFT = 0;
+constexpr std::uint8_t BUTTON = 0x80, EDIT = 0x81, STATIC = 0x82, LISTBOX = 0x83;
+constexpr std::uint16_t NO_ID = 0xFFFF;
+
+constexpr std::uint32_t kShown = WS_CHILD | WS_VISIBLE;
+constexpr std::uint32_t kField = kShown | WS_BORDER | WS_TABSTOP;
+constexpr std::uint32_t kLabel = kShown | WS_GROUP | SS_LEFT;
+constexpr std::uint32_t kPush = kShown | WS_TABSTOP;
+constexpr std::uint32_t kFileList =
+    kShown | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP;
+
+struct ExpectedControl {
+    std::uint16_t id;
+    std::uint8_t classCode;
+    std::uint32_t style;
+    int x, y, width, height;
+    const char* text;
+};
+
+struct ExpectedDialog {
+    int resource;
+    std::uint32_t style;
+    int x, y, width, height;
+    const char* caption;
+    std::vector<ExpectedControl> controls;
+};
+
+const std::vector<ExpectedDialog> kDialogs = {
+    {490,
+     0x80C800C0,
+     5,
+     15,
+     188,
+     111,
+     "Birth Information",
+     {{701, EDIT, kField, 34, 6, 123, 12, ""},
+      {702, EDIT, kField, 70, 18, 29, 12, ""},
+      {705, EDIT, kField, 137, 18, 20, 12, ""},
+      {721, BUTTON, kShown | BS_OWNERDRAW | WS_TABSTOP, 34, 30, 123, 12, "&L"},
+      {722, BUTTON, kShown | BS_OWNERDRAW | WS_TABSTOP, 34, 42, 123, 12, "&L"},
+      {703, EDIT, kShown | ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_TABSTOP, 4, 57, 178, 48,
+       ""},
+      {NO_ID, STATIC, kLabel, 12, 8, 20, 8, "Name"},
+      {NO_ID, STATIC, kLabel, 36, 20, 32, 8, "Birth Date"},
+      {NO_ID, STATIC, kLabel, 119, 20, 16, 8, "Time"}}},
+    {261,
+     0x80C000C0,
+     17,
+     18,
+     200,
+     112,
+     "",
+     {{NO_ID, STATIC, kLabel, 3, 3, 137, 8, "You can enter another date, If you'd like to."},
+      {800, EDIT, kField, 143, 1, 30, 12, ""},
+      {1114, BUTTON, kShown | BS_OWNERDRAW, 172, 1, 12, 6, ""},
+      {1113, BUTTON, kShown | BS_OWNERDRAW, 172, 6, 12, 6, ""},
+      {102, EDIT, kField & ~WS_VISIBLE, 4, 98, 20, 12, ""},
+      {103, EDIT, kField & ~WS_VISIBLE, 28, 98, 20, 12, ""},
+      {104, EDIT, kField & ~WS_VISIBLE, 52, 98, 20, 12, ""}}},
+    {460,
+     0x80C800C0,
+     5,
+     15,
+     137,
+     70,
+     "Get File",
+     {{605, LISTBOX, kFileList, 5, 5, 125, 40, ""},
+      {517, BUTTON, kPush | BS_DEFPUSHBUTTON, 24, 46, 42, 19, "&OK"},
+      {2, BUTTON, kPush, 70, 46, 42, 19, "&Cancel"}}},
+    {450,
+     0x80C800C0,
+     5,
+     15,
+     137,
+     70,
+     "Delete File",
+     {{604, LISTBOX, kFileList, 5, 5, 125, 40, ""},
+      {610, BUTTON, kPush | BS_DEFPUSHBUTTON, 23, 47, 42, 19, "&Delete"},
+      {2, BUTTON, kPush, 71, 47, 42, 19, "&Cancel"}}},
+    {470,
+     0x80C800C0,
+     18,
+     18,
+     130,
+     119,
+     "About Zodikon",
+     {{518, EDIT, kShown | WS_DISABLED | WS_BORDER | ES_READONLY | ES_CENTER | ES_MULTILINE, 4, 36,
+       119, 12, "Version 1.1"},
+      {519, EDIT, kShown | WS_DISABLED | WS_BORDER | ES_READONLY | ES_MULTILINE, 4, 50, 119, 37,
+       ""},
+      {2, BUTTON, kPush | BS_DEFPUSHBUTTON, 93, 93, 27, 20, "&OK"}}},
+    {480, 0x80C800C0, 5, 15, 188, 111, "Birth Place", {}},
+};
+
+// The bytes of a linked resource, copied out and released again.
+std::vector<std::uint8_t> LoadBytes(LPCSTR name, LPCSTR type) {
+    const HRSRC found = FindResource(0, name, type);
+    if (!found)
+        return {};
+    const HGLOBAL loaded = LoadResource(0, found);
+    const auto* bytes = static_cast<const std::uint8_t*>(LockResource(loaded));
+    std::vector<std::uint8_t> copy(bytes, bytes + SizeofResource(0, found));
+    FreeResource(loaded);
+    return copy;
+}
+
+TEST(ResourceTemplates, DialogsMatchTheirControlTables) {
+    for (const ExpectedDialog& want : kDialogs) {
+        SCOPED_TRACE("template " + std::to_string(want.resource));
+        const auto bytes = LoadBytes(MAKEINTRESOURCE(want.resource), RT_DIALOG);
+        DialogTemplate got;
+        ASSERT_TRUE(ReadDialogTemplate(bytes.data(), bytes.size(), got));
+        EXPECT_EQ(got.style, want.style);
+        EXPECT_EQ(got.style, WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SETFONT |
+                                 (want.resource == 261 ? 0 : WS_SYSMENU));
+        EXPECT_EQ(got.itemCount, want.controls.size());
+        EXPECT_EQ(std::vector<int>({got.x, got.y, got.width, got.height}),
+                  std::vector<int>({want.x, want.y, want.width, want.height}));
+        EXPECT_FALSE(got.menuIsId);
+        EXPECT_EQ(got.menuName, "");
+        EXPECT_EQ(got.className, "");
+        EXPECT_EQ(got.caption, want.caption);
+        EXPECT_EQ(got.pointSize, 10);
+        EXPECT_EQ(got.faceName, "Arial");
+        ASSERT_EQ(got.controls.size(), want.controls.size());
+        for (std::size_t i = 0; i < want.controls.size(); ++i) {
+            SCOPED_TRACE("control " + std::to_string(i));
+            const TemplateControl& c = got.controls[i];
+            const ExpectedControl& w = want.controls[i];
+            EXPECT_EQ(c.id, w.id);
+            EXPECT_EQ(c.classCode, w.classCode);
+            EXPECT_EQ(c.className, "");
+            EXPECT_EQ(c.style, w.style) << std::hex << c.style;
+            EXPECT_EQ(std::vector<int>({c.x, c.y, c.width, c.height}),
+                      std::vector<int>({w.x, w.y, w.width, w.height}));
+            EXPECT_EQ(c.text, w.text);
+            EXPECT_TRUE(c.extra.empty());
+        }
+    }
+}
+
+TEST(ResourceTemplates, FrameMenuHasItsPopupsItemsAndCommands) {
+    constexpr std::uint16_t MF_POPUP = 0x10, MF_END = 0x80;
+    struct Item {
+        const char* text;
+        std::uint16_t id; // 0: separator
+    };
+    const std::vector<std::pair<const char*, std::vector<Item>>> want = {
+        {"&File", {{"&New", 260}, {"&Open", 262}, {"&Delete", 264}, {"", 0}, {"E&xit", 257}}},
+        {"&Preferences", {{"&Serious", 292}, {"Sill&y", 293}}},
+        {"&Window",
+         {{"&Tile", 288}, {"&Cascade", 289}, {"Arrange &Icons", 290}, {"Close &All", 291}}},
+        {"&Help", {{"&Topics", 336}, {"", 0}, {"&About...", 304}}},
+    };
+    const auto bytes = LoadBytes(MAKEINTRESOURCE(200), RT_MENU);
+    std::vector<MenuTemplateItem> bar;
+    ASSERT_TRUE(ReadMenuTemplate(bytes.data(), bytes.size(), bar));
+    ASSERT_EQ(bar.size(), want.size());
+    for (std::size_t p = 0; p < want.size(); ++p) {
+        SCOPED_TRACE(want[p].first);
+        EXPECT_EQ(bar[p].text, want[p].first);
+        EXPECT_EQ(bar[p].flags, MF_POPUP | (p + 1 == want.size() ? MF_END : 0));
+        ASSERT_EQ(bar[p].items.size(), want[p].second.size());
+        for (std::size_t i = 0; i < want[p].second.size(); ++i) {
+            const MenuTemplateItem& item = bar[p].items[i];
+            EXPECT_EQ(item.text, want[p].second[i].text);
+            EXPECT_EQ(item.id, want[p].second[i].id);
+            EXPECT_EQ(item.flags, i + 1 == want[p].second.size() ? MF_END : 0) << item.text;
+        }
+    }
+}
+
+} // namespace

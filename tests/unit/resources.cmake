@@ -1,0 +1,14 @@
+# The resource compiler, resource access and the compiled resource script.
+zodikon_unit_test(rc_script_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/rc_script_test.cpp ${CMAKE_CURRENT_LIST_DIR}/template_reader.cpp
+  LIBS zodikon_rc_script)
+target_compile_definitions(rc_script_test PRIVATE ZODIKON_RC_PATH="$<TARGET_FILE:zodikon-rc>")
+add_dependencies(rc_script_test zodikon-rc)
+
+zodikon_unit_test(resource_access_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/resource_access_test.cpp
+  LIBS win16_kernel)
+
+zodikon_unit_test(resource_templates_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/resource_templates_test.cpp ${CMAKE_CURRENT_LIST_DIR}/template_reader.cpp
+  LIBS zodikon_resources)
