@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "ephemeris/chart.h"
+#include "ephemeris/positions.h"
+
+namespace {
+
+class ChartTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ClearChartTable();
+        HoroscopeDate = {19, 12, 1993, 0};
+    }
+};
+
+void ExpectRow(int row, const char* body, const char* sign, int degree, int wheel) {
+    const ChartRow& r = ChartTable[row];
+    EXPECT_STREQ(r.bodyName, body) << "row " << row;
+    EXPECT_STREQ(r.signName, sign) << "row " << row;
+    EXPECT_EQ(r.degree, degree) << "row " << row;
+    EXPECT_EQ(r.wheelDegree, wheel) << "row " << row;
+}
+
+} // namespace
+
+TEST_F(ChartTest, NatalSunTakesItsSignFromTheCalendar) {
+    BuildNatalChart(0, "01/20/90");
+    // Computed at 29 Capricorn 10; the calendar says Aquarius from 20 January.
+    ExpectRow(0, "Sun", "Aquarius", 29, 239);
+    EXPECT_EQ(ChartTable[0].minutes, 10);
+    ExpectRow(9, "Moon", "", 24, 354);
+    EXPECT_EQ(ChartTable[9].minutes, 37);
+
+    BuildNatalChart(0, "03/21/90");
+    ExpectRow(0, "Sun", "Aries", 29, 299);
+    EXPECT_EQ(ChartTable[0].minutes, 37);
+}
+
+TEST_F(ChartTest, HoldsNatalMoonAndTransitRows) {
+    BuildNatalChart(0, "01/20/90");
+    EXPECT_EQ(UsedRowCount(), 19);
+    for (int row = 0; row < 10; ++row)
+        EXPECT_EQ(ChartTable[row].kind, NatalRow);
+    for (int row = 10; row < 19; ++row) {
+        EXPECT_EQ(ChartTable[row].kind, TransitRow);
+        EXPECT_STREQ(ChartTable[row].bodyName, BodyNames[row - 10]);
+    }
+    ClearChartRows(TransitRow);
+    EXPECT_EQ(UsedRowCount(), 10);
+    AppendTransitRows(HoroscopeDate);
+    EXPECT_EQ(UsedRowCount(), 19);
+}
+
+TEST_F(ChartTest, RefusesToWritePastTheLastRow) {
+    BuildNatalChart(0, "01/20/90");
+    ChartRow before[ChartRowCount];
+    std::memcpy(before, ChartTable, sizeof before);
+    AppendTransitRows(HoroscopeDate); // 19 rows used: nine more do not fit
+    EXPECT_EQ(std::memcmp(before, ChartTable, sizeof before), 0);
+    AddMoonRow(1, 1, 1900); // one more does
+    EXPECT_EQ(UsedRowCount(), 20);
+    AddMoonRow(1, 1, 1900);
+    EXPECT_EQ(UsedRowCount(), 20);
+}
+
+TEST_F(ChartTest, MoonMovesFifteenDegreesADay) {
+    struct Case {
+        const char* birth;
+        const char* sign;
+        int degree, wheel;
+    } cases[] = {
+        {"01/01/00", "Capricorn", 9, 189},
+        {"01/02/00", "Capricorn", 24, 204},
+        {"01/03/00", "Aquarius", 9, 219},
+    };
+    for (const Case& c : cases) {
+        BuildNatalChart(0, c.birth);
+        const ChartRow& moon = ChartTable[9];
+        EXPECT_EQ(moon.degree, c.degree) << c.birth;
+        EXPECT_EQ(moon.wheelDegree, c.wheel) << c.birth;
+        EXPECT_EQ(moon.minutes, 37) << c.birth;
+        EXPECT_STREQ(moon.signName, "") << c.birth;
+    }
+}
+
+TEST_F(ChartTest, SunSignChangesOnTheCalendarDays) {
+    struct Case {
+        int month, day, sign;
+    } cases[] = {
+        {1, 19, 10}, {1, 20, 11}, {2, 18, 11}, {2, 19, 12}, {12, 21, 9}, {12, 22, 10},
+    };
+    for (const Case& c : cases) {
+        PositionList[0].sign = 1;
+        SunSignByDate(c.month, c.day);
+        EXPECT_EQ(PositionList[0].sign, c.sign) << c.month << "/" << c.day;
+    }
+    PositionList[0].sign = 4;
+    SunSignByDate(13, 1); // no such month: the computed sign stays
+    EXPECT_EQ(PositionList[0].sign, 4);
+}
+
+TEST_F(ChartTest, TextWithoutAMonthLeavesTheChart) {
+    BuildNatalChart(0, "01/20/90");
+    ChartRow before[ChartRowCount];
+    std::memcpy(before, ChartTable, sizeof before);
+    for (const char* text : {"13/01/90", "00/01/90", "", "/"})
+        BuildNatalChart(0, text);
+    EXPECT_EQ(std::memcmp(before, ChartTable, sizeof before), 0);
+}
+
+TEST_F(ChartTest, ShowsTheSunSignTextThroughTheHook) {
+    static HWND shownFor = 0;
+    ShowSunSignTextHook = [](HWND window) { shownFor = window; };
+    BuildNatalChart(42, "01/20/90");
+    ShowSunSignTextHook = nullptr;
+    EXPECT_EQ(shownFor, 42);
+}
+
+TEST_F(ChartTest, WheelDegreeDifferencesFollowLongitudes) {
+    // Every natal and transit row's wheel degree is its longitude minus 90.
+    BuildNatalChart(0, "07/04/76");
+    for (int row = 0; row < 19; ++row) {
+        if (row == 9)
+            continue; // the Moon row has no sign name to look up
+        const ChartRow& r = ChartTable[row];
+        int sign = 0;
+        for (int s = 0; s < SignCount; ++s)
+            if (std::strcmp(SignTable[s].name, r.signName) == 0)
+                sign = s + 1;
+        ASSERT_NE(sign, 0);
+        int longitude = 30 * (sign - 1) + r.degree;
+        EXPECT_EQ(r.wheelDegree, ((longitude - 90) % 360 + 360) % 360) << "row " << row;
+    }
+}
