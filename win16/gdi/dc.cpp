@@ -17,6 +17,11 @@ HandleTable<DeviceContext>& Contexts() {
 
 constexpr int kLogicalInch = 96;
 
+SIZE& ScreenSize() {
+    static SIZE size{640, 480};
+    return size;
+}
+
 DrawingState FreshState() {
     DrawingState state;
     state.pen = GetStockObject(BLACK_PEN);
@@ -150,6 +155,11 @@ void DeleteSurfaceDC(HDC handle) {
         Contexts().remove(handle);
 }
 
+void SetScreenSize(int width, int height) {
+    if (width > 0 && height > 0)
+        ScreenSize() = {width, height};
+}
+
 HWND SurfaceWindow(HDC handle) {
     DeviceContext* dc = FindDC(handle);
     return dc && !dc->memory ? dc->target.window : 0;
@@ -209,27 +219,28 @@ int GetDeviceCaps(HDC handle, int index) {
     DeviceContext* dc = FindDC(handle);
     if (!dc)
         return 0;
-    const Canvas* canvas = TargetCanvas(*dc);
-    const bool mono = IsMonochrome(*dc);
+    // A memory device context reports the capabilities of the display, as
+    // the bitmap selected into it may change.
+    const SIZE screen = win16::gdi::ScreenSize();
     switch (index) {
         case DRIVERVERSION:
             return 0x300;
         case TECHNOLOGY:
             return DT_RASDISPLAY;
         case HORZRES:
-            return canvas ? canvas->width : 640;
+            return screen.cx;
         case VERTRES:
-            return canvas ? canvas->height : 480;
+            return screen.cy;
         case HORZSIZE:
-            return (canvas ? canvas->width : 640) * 254 / (kLogicalInch * 10);
+            return screen.cx * 254 / (kLogicalInch * 10);
         case VERTSIZE:
-            return (canvas ? canvas->height : 480) * 254 / (kLogicalInch * 10);
+            return screen.cy * 254 / (kLogicalInch * 10);
         case BITSPIXEL:
-            return mono ? 1 : 24;
+            return 24;
         case PLANES:
             return 1;
         case NUMCOLORS:
-            return mono ? 2 : -1;
+            return -1;
         case ASPECTX:
         case ASPECTY:
             return 10;

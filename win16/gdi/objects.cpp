@@ -208,14 +208,14 @@ int GetObject(HGDIOBJ handle, int size, void* buffer) {
         }
         case ObjectKind::Bitmap: {
             const Bitmap& b = object->bitmap;
+            // Rows of the device-dependent format are a whole number of words.
             BITMAP info{0,
                         b.canvas.width,
                         b.canvas.height,
-                        DibStride(b.canvas.width, b.bitsPerPixel) / 2 * 2,
+                        (b.canvas.width * b.bitsPerPixel + 15) / 16 * 2,
                         1,
                         static_cast<BYTE>(b.bitsPerPixel),
                         nullptr};
-            info.bmWidthBytes = (b.canvas.width * b.bitsPerPixel + 15) / 16 * 2;
             return copyOut(info);
         }
         case ObjectKind::Font:
@@ -291,4 +291,43 @@ HBRUSH CreateDIBPatternBrush(HGLOBAL packed, UINT usage) {
     object->brush.style = BS_DIBPATTERN;
     object->brush.pattern = std::move(pattern);
     return AddObject(std::move(object));
+}
+
+HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits) {
+    const int depth = planes * bitsPerPixel == 1 ? 1 : 24;
+    HBITMAP handle = AddBitmap(width, height, depth);
+    Bitmap* bitmap = FindBitmap(handle);
+    if (!bitmap || !bits)
+        return handle;
+    // Device-dependent rows: top row first, each a whole number of words;
+    // monochrome 1 bit a pixel (1 white), colour blue, green, red bytes.
+    const int bitsEach = depth == 1 ? 1 : 24;
+    const int stride = (width * bitsEach + 15) / 16 * 2;
+    const BYTE* in = static_cast<const BYTE*>(bits);
+    for (int y = 0; y < height; ++y) {
+        const BYTE* row = in + static_cast<std::size_t>(y) * stride;
+        std::uint32_t* out = bitmap->canvas.row(y);
+        for (int x = 0; x < width; ++x)
+            out[x] = depth == 1 ? (((row[x / 8] >> (7 - (x & 7))) & 1) ? 0xFFFFFFu : 0u)
+                                : static_cast<std::uint32_t>(row[x * 3 + 2]) << 16 |
+                                      static_cast<std::uint32_t>(row[x * 3 + 1]) << 8 | row[x * 3];
+    }
+    return handle;
+}
+
+HBITMAP CreateBitmapIndirect(const BITMAP* bitmap) {
+    if (!bitmap)
+        return 0;
+    return CreateBitmap(bitmap->bmWidth, bitmap->bmHeight, bitmap->bmPlanes, bitmap->bmBitsPixel,
+                        bitmap->bmBits);
+}
+
+HBITMAP CreateCompatibleBitmap(HDC handle, int width, int height) {
+    DeviceContext* dc = FindDC(handle);
+    // A bitmap compatible with a memory device context has the depth of the
+    // bitmap selected into it: a fresh one holds a monochrome bitmap.
+    const bool mono = dc && IsMonochrome(*dc);
+    if (width == 0 || height == 0)
+        return AddBitmap(1, 1, 1);
+    return AddBitmap(width, height, mono ? 1 : 24);
 }

@@ -44,4 +44,8 @@ void DeleteSurfaceDC(HDC dc);
 // The window that a device context draws into (0 for memory and screen DCs).
 HWND SurfaceWindow(HDC dc);
 
+// The size of the (virtual) screen, which GetDeviceCaps reports as HORZRES
+// and VERTRES; 640 x 480 until the window manager sets it.
+void SetScreenSize(int width, int height);
+
 } // namespace win16::gdi
