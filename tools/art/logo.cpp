@@ -1,0 +1,36 @@
+#include "emblems.h"
+#include "glyphs.h"
+#include "lettering.h"
+#include "pictures.h"
+
+namespace art {
+
+// The maker's seal: a night-blue disc in a gold ring with the monogram M and a star.
+static void DrawSeal(Canvas& canvas, double cx, double cy, double radius) {
+    canvas.FillDisc(cx, cy, radius + 1, Black);
+    canvas.FillDisc(cx, cy, radius, Yellow);
+    canvas.FillDisc(cx, cy, radius - 2, Olive);
+    canvas.FillDisc(cx, cy, radius - 3, Navy);
+    const Typeface serif("Liberation Serif:bold", "Liberation Serif", 24);
+    const Mask monogram = serif.Render("M");
+    const int top = monogram.FirstInkRow();
+    const int height = monogram.LastInkRow() - top + 1;
+    const int x = static_cast<int>(cx) - monogram.width / 2;
+    const int y = static_cast<int>(cy) - height / 2 - top + 1;
+    DrawLettering(canvas, monogram, x, y, {Yellow, White, Navy, Navy});
+    DrawSparkle(canvas, static_cast<int>(cx) + 6, static_cast<int>(cy) - 8, 2, White, White);
+}
+
+Canvas DrawLogo() {
+    Canvas canvas(154, 52, Transparent);
+    constexpr int sealCentre = 26;
+    DrawSeal(canvas, 22, sealCentre, 18);
+    const Typeface serif("Liberation Serif:bold", "Liberation Serif", 22);
+    const Mask name = serif.Render("Marlowick");
+    const int x = 44 + (canvas.width() - 44 - name.width) / 2;
+    const int capsMiddle = (name.FirstInkRow() + serif.ascent()) / 2;
+    DrawLettering(canvas, name, x, sealCentre - capsMiddle, {Navy, Blue, White, Grey});
+    return canvas;
+}
+
+} // namespace art
