@@ -6,6 +6,7 @@
 
 #include <win16/win16.h>
 
+#include "cli/report_commands.h"
 #include "ephemeris/calendar.h"
 #include "ephemeris/chart.h"
 #include "ephemeris/positions.h"
@@ -17,7 +18,9 @@ namespace {
 constexpr int ExitUsage = 2;
 
 const char Usage[] = "usage: zodikon-cli positions MM/DD/YYYY | chart BIRTHTEXT MM/DD/YYYY | "
-                     "transits BIRTHTEXT MM/DD/YYYY | check DATETEXT | record FILE\n";
+                     "transits BIRTHTEXT MM/DD/YYYY | check DATETEXT | record FILE | "
+                     "report BIRTHTEXT MM/DD/YYYY [--silly] [--name NAME] | sign BIRTHTEXT | "
+                     "texts [RESOURCES_DIRECTORY]\n";
 
 int Fail(const char* message, const char* argument) {
     std::fprintf(stderr, "zodikon-cli: %s: \"%s\"\n", message, argument);
@@ -144,6 +147,12 @@ int main(int argc, char** argv) {
         return ShowCheck(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "record") == 0)
         return ShowRecord(argv[2]);
+    if (argc >= 2 && std::strcmp(argv[1], "report") == 0)
+        return RunReportCommand(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "sign") == 0)
+        return RunSignCommand(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "texts") == 0)
+        return RunTextsCommand(argc, argv);
     std::fputs(Usage, stderr);
     return ExitUsage;
 }

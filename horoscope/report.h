@@ -1,0 +1,37 @@
+// The text side of the horoscope: the report built from the TransitList and
+// the "TEXT" resources, the horoscope window's title, and the Sun-sign text.
+// The window code puts these texts into its controls.
+#pragma once
+
+#include <win16/win16.h>
+
+#include "ephemeris/calendar.h"
+
+constexpr char TextResourceType[] = "TEXT";
+constexpr DWORD ReportBufferSize = 4096;
+constexpr char NoTransitsText[] = "No transits today. Your next transit will be on:";
+
+// The report for the date asked for: the texts of TransitList's names in list
+// order, serious or humorous (the name with "1"); or, when the list holds a
+// later day, only the line naming that day. A name without a text adds
+// nothing. Returns a movable block holding the NUL-ended report, which the
+// caller frees, or 0 when there was no memory for it.
+HGLOBAL BuildReportText(const CalendarDate& date, BOOL serious);
+
+// "Mary's horoscope for 12/19/1993": the first word of the name (at most 23
+// characters) and the date without leading zeros.
+constexpr int HoroscopeTitleSize = 64;
+void FormatHoroscopeTitle(char title[HoroscopeTitleSize], const char* name,
+                          const CalendarDate& date);
+
+// The name of the natal Sun's sign text: the sign name of ChartTable row 0,
+// empty while there is no chart.
+const char* SunSignTextName();
+
+// The "TEXT" resource of that name, loaded, or 0 when there is none; size
+// receives its stored size (the text, its NUL and the padding). Lock it to
+// read the text and release it with FreeResource.
+HGLOBAL LoadTextResource(LPCSTR name, DWORD& size);
+
+// The length of a locked text, never reading past its stored size.
+DWORD TextLength(const void* text, DWORD size);

@@ -1,0 +1,275 @@
+#include "text_check.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "cp1252.h"
+#include "ephemeris/chart.h"
+
+namespace {
+
+constexpr int TransitingBodies = 5; // Sun to Jupiter
+constexpr int SignHeadingIndex = 8; // Sagitarius, whose text spells the sign in full
+
+std::string Upper(std::string s) {
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+struct TransitText {
+    std::string heading; // "Mars Square Venus:"
+    bool humorous = false;
+};
+
+// Every text name, with the heading that a transit text starts with.
+struct TextCatalogue {
+    std::vector<std::string> names;
+    std::map<std::string, TransitText> transits; // by upper-case name
+    std::map<std::string, std::string> signs; // upper-case name -> the sign as the text writes it
+    std::vector<std::string> headings;
+};
+
+const TextCatalogue& Catalogue() {
+    static const TextCatalogue catalogue = [] {
+        TextCatalogue c;
+        for (int s = 0; s < SignCount; ++s) {
+            c.names.push_back(SignTable[s].name);
+            c.signs[Upper(SignTable[s].name)] =
+                s == SignHeadingIndex ? "Sagittarius" : SignTable[s].name;
+        }
+        for (int t = 0; t < TransitingBodies; ++t)
+            for (int a = 0; a < AspectCount; ++a)
+                for (int n = 0; n < BodyCount; ++n) {
+                    const std::string name = std::string(BodyNames[t], 3) +
+                                             std::string(AspectNames[a], 2) +
+                                             std::string(BodyNames[n], 3);
+                    const std::string heading =
+                        std::string(BodyNames[t]) + " " + AspectNames[a] + " " + BodyNames[n] + ":";
+                    c.names.push_back(name);
+                    c.names.push_back(name + "1");
+                    c.transits[Upper(name)] = {heading, false};
+                    c.transits[Upper(name + "1")] = {heading, true};
+                    c.headings.push_back(heading);
+                }
+        return c;
+    }();
+    return catalogue;
+}
+
+// The sentences of a text with eight words or more, each as its words in
+// lower case joined by single blanks.
+std::vector<std::string> LongSentences(const std::string& text) {
+    std::vector<std::string> sentences;
+    std::string sentence, word;
+    int words = 0;
+    const auto endWord = [&] {
+        if (word.empty())
+            return;
+        sentence += (sentence.empty() ? "" : " ") + word;
+        word.clear();
+        ++words;
+    };
+    const auto endSentence = [&] {
+        endWord();
+        if (words >= SentenceWordsThatMustNotRepeat)
+            sentences.push_back(sentence);
+        sentence.clear();
+        words = 0;
+    };
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '\'' || c == 0x92 || c >= 0xC0)
+            word.push_back(static_cast<char>(c >= 0xC0 ? c : std::tolower(c)));
+        else if (c == '.' || c == '!' || c == '?')
+            endSentence();
+        else
+            endWord();
+    }
+    endSentence();
+    return sentences;
+}
+
+struct Checked {
+    std::string body; // Windows-1252, without the final line feed
+    bool usable = false;
+};
+
+// The form of one file; problems are added to the report.
+Checked CheckForm(const TextFile& file, TextCheckReport& report) {
+    const auto problem = [&](const std::string& what) {
+        report.problems.push_back(file.path + ": " + what);
+    };
+    const TextCatalogue& catalogue = Catalogue();
+    const std::string key = Upper(file.name);
+    const auto transit = catalogue.transits.find(key);
+    const auto sign = catalogue.signs.find(key);
+    if (transit == catalogue.transits.end() && sign == catalogue.signs.end()) {
+        problem("is not a text the program uses");
+        return {};
+    }
+    std::string utf8 = file.contents;
+    if (utf8.empty() || utf8.back() != '\n')
+        problem("does not end with a line feed");
+    else if (utf8.pop_back(); !utf8.empty() && (utf8.back() == '\n' || utf8.back() == '\r'))
+        problem("ends with more than one line break");
+    std::string body;
+    rc::CharsetProblem charset;
+    if (!rc::Utf8ToCp1252(utf8, body, charset)) {
+        problem(charset.what + " at byte " + std::to_string(charset.offset));
+        return {};
+    }
+    if (body.find_first_not_of(" \t\r\n") == std::string::npos) {
+        problem("is empty");
+        return {};
+    }
+    if (body.size() > MaxTextCharacters)
+        problem("has " + std::to_string(body.size()) + " characters, more than " +
+                std::to_string(MaxTextCharacters));
+    if (transit != catalogue.transits.end()) {
+        if (body.find_first_of("\r\n") != std::string::npos)
+            problem("holds a line break: a transit text is one line");
+        const std::string& heading = transit->second.heading;
+        if (!transit->second.humorous) {
+            if (body.compare(0, heading.size() + 2, heading + "  ") != 0 ||
+                body.size() <= heading.size() + 2 || body[heading.size() + 2] == ' ')
+                problem("does not begin with the heading \"" + heading + "\" and two blanks");
+        } else {
+            for (const std::string& any : catalogue.headings)
+                if (body.compare(0, any.size(), any) == 0)
+                    problem("begins with a heading; humorous texts have none");
+        }
+    } else if (body.compare(0, sign->second.size(), sign->second) != 0) {
+        problem("does not begin with the sign's name, " + sign->second);
+    }
+    return {body, true};
+}
+
+// Bodies whose heading is stripped, so that shared headings are no shared sentence.
+std::string WithoutHeading(const std::string& name, const std::string& body) {
+    const auto transit = Catalogue().transits.find(Upper(name));
+    if (transit == Catalogue().transits.end() || transit->second.humorous)
+        return body;
+    const std::size_t size = transit->second.heading.size();
+    return body.compare(0, size, transit->second.heading) == 0 ? body.substr(size) : body;
+}
+
+std::string Shortened(const std::string& sentence) {
+    constexpr std::size_t Shown = 60;
+    return sentence.size() <= Shown ? sentence : sentence.substr(0, Shown) + "...";
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+// The names that texts.rc lists: the first word of each "NAME TEXT ..." line.
+std::vector<std::string> ListedNames(const std::string& script) {
+    std::vector<std::string> names;
+    std::istringstream lines(script);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::string name, type;
+        if (words >> name >> type && Upper(type) == "TEXT")
+            names.push_back(name);
+    }
+    return names;
+}
+
+} // namespace
+
+std::vector<std::string> ExpectedTextNames() {
+    return Catalogue().names;
+}
+
+TextCheckReport CheckTexts(const std::vector<TextFile>& texts,
+                           const std::vector<std::string>& listed) {
+    TextCheckReport report;
+    const std::vector<std::string>& expected = Catalogue().names;
+    report.expected = static_cast<int>(expected.size());
+
+    std::set<std::string> present, listedSet;
+    std::map<std::string, std::string> firstWithBody, firstWithSentence;
+    for (const TextFile& file : texts) {
+        present.insert(Upper(file.name));
+        const Checked checked = CheckForm(file, report);
+        if (!checked.usable)
+            continue;
+        const auto [same, fresh] = firstWithBody.emplace(checked.body, file.name);
+        if (!fresh)
+            report.problems.push_back(file.path + ": is the same text as " + same->second);
+        std::set<std::string> own;
+        for (const std::string& sentence : LongSentences(WithoutHeading(file.name, checked.body))) {
+            if (!own.insert(sentence).second)
+                continue;
+            const auto [earlier, first] = firstWithSentence.emplace(sentence, file.name);
+            if (!first)
+                report.problems.push_back(file.path + ": shares a sentence with " +
+                                          earlier->second + ": \"" + Shortened(sentence) + "\"");
+        }
+    }
+    for (const std::string& name : listed)
+        listedSet.insert(Upper(name));
+    report.requireAll = std::all_of(expected.begin(), expected.end(), [&](const std::string& name) {
+        return listedSet.count(Upper(name)) > 0;
+    });
+    for (const std::string& name : expected) {
+        if (present.count(Upper(name)) > 0)
+            ++report.present;
+        else
+            report.missing.push_back(name);
+    }
+    for (const std::string& name : listed)
+        if (present.count(Upper(name)) == 0)
+            report.problems.push_back("texts.rc lists " + name + ", which has no file");
+    for (const TextFile& file : texts)
+        if (listedSet.count(Upper(file.name)) == 0)
+            report.notes.push_back(file.path +
+                                   " is not listed in texts.rc: run resources/make-lists");
+    return report;
+}
+
+TextCheckReport CheckTextDirectory(const std::string& resourcesDirectory) {
+    namespace fs = std::filesystem;
+    const fs::path root(resourcesDirectory);
+    std::vector<TextFile> texts;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(root / "texts", error))
+        if (entry.is_regular_file() && entry.path().extension() == ".txt")
+            texts.push_back({entry.path().stem().string(),
+                             "texts/" + entry.path().filename().string(), ReadFile(entry.path())});
+    std::sort(texts.begin(), texts.end(),
+              [](const TextFile& a, const TextFile& b) { return a.name < b.name; });
+    TextCheckReport report = CheckTexts(texts, ListedNames(ReadFile(root / "texts.rc")));
+    if (error)
+        report.problems.push_back((root / "texts").string() + ": " + error.message());
+    return report;
+}
+
+bool TextCheckPassed(const TextCheckReport& report) {
+    return report.problems.empty() && (!report.requireAll || report.missing.empty());
+}
+
+void PrintTextCheckReport(const TextCheckReport& report, std::FILE* out) {
+    std::fprintf(out, "texts: %d of %d present, %zu missing\n", report.present, report.expected,
+                 report.missing.size());
+    for (std::size_t i = 0; i < report.missing.size(); ++i)
+        std::fprintf(out, "%s%s%s", i % 10 == 0 ? "missing:" : "",
+                     (" " + report.missing[i]).c_str(),
+                     i % 10 == 9 || i + 1 == report.missing.size() ? "\n" : "");
+    for (const std::string& note : report.notes)
+        std::fprintf(out, "note: %s\n", note.c_str());
+    for (const std::string& problem : report.problems)
+        std::fprintf(out, "problem: %s\n", problem.c_str());
+    if (report.requireAll && !report.missing.empty())
+        std::fprintf(out, "problem: texts.rc lists every text, so none may be missing\n");
+    std::fprintf(out, "texts: %s\n", TextCheckPassed(report) ? "well formed" : "FAILED");
+}
