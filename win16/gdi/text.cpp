@@ -136,11 +136,11 @@ BOOL OutputText(HDC handle, int x, int y, UINT options, const RECT* rect, LPCSTR
 // DrawText
 // ---------------------------------------------------------------------------
 
-// One displayed line: its characters (prefixes and tabs resolved) and which
-// one, if any, is underlined as a mnemonic.
+// One displayed line: its characters (prefixes and tabs resolved) and the
+// positions of those underlined as mnemonics.
 struct Line {
     std::string text;
-    int underlined = -1;
+    std::vector<int> underlined;
 };
 
 struct Layout {
@@ -159,7 +159,7 @@ Line Prepare(FontFace& font, const char* text, int count, UINT format) {
                 line.text += '&';
                 ++i;
             } else if (i + 1 < count) {
-                line.underlined = static_cast<int>(line.text.size());
+                line.underlined.push_back(static_cast<int>(line.text.size()));
             }
             continue;
         }
@@ -204,8 +204,9 @@ void WrapLine(FontFace& font, Line line, int width, std::vector<Line>* out) {
         while (pieceEnd > start && s[pieceEnd - 1] == ' ' && end != s.size())
             --pieceEnd;
         piece.text = s.substr(start, pieceEnd - start);
-        if (line.underlined >= static_cast<int>(start) && line.underlined < static_cast<int>(end))
-            piece.underlined = line.underlined - static_cast<int>(start);
+        for (int at : line.underlined)
+            if (at >= static_cast<int>(start) && at < static_cast<int>(pieceEnd))
+                piece.underlined.push_back(at - static_cast<int>(start));
         out->push_back(std::move(piece));
         if (end >= s.size())
             return;
@@ -215,6 +216,17 @@ void WrapLine(FontFace& font, Line line, int width, std::vector<Line>* out) {
         if (start >= s.size())
             return;
     }
+}
+
+// The mnemonic underline under character at of a line drawn from (x, top).
+void UnderlineCharacter(const DeviceContext& dc, const PaintArea& area, FontFace& font, int x,
+                        int top, const std::string& text, int at) {
+    const int before = Measure(font, text.data(), at);
+    const int advance = font.glyph(static_cast<unsigned char>(text[at])).advance;
+    const int y = top + font.metrics.tmAscent + font.underlinePosition;
+    Brush ink;
+    ink.colour = dc.state.textColour;
+    FillPattern(dc, area, RECT{x + before, y, x + before + advance, y + 1}, ink, PATCOPY);
 }
 
 Layout LayOut(FontFace& font, const char* text, int count, const RECT& rect, UINT format) {
@@ -294,15 +306,8 @@ int DrawText(HDC handle, LPCSTR text, int count, RECT* rect, UINT format) {
             FillSolid(*dc, area, RECT{x, top, x + width, top + font.metrics.tmHeight},
                       dc->state.bkColour);
         DrawRun(*dc, area, font, x, top, line.text.data(), n, nullptr, font.metrics.tmUnderlined);
-        if (line.underlined >= 0 && line.underlined < n) {
-            const int before = Measure(font, line.text.data(), line.underlined);
-            const int advance =
-                font.glyph(static_cast<unsigned char>(line.text[line.underlined])).advance;
-            const int y = top + font.metrics.tmAscent + font.underlinePosition;
-            Brush ink;
-            ink.colour = dc->state.textColour;
-            FillPattern(*dc, area, RECT{x + before, y, x + before + advance, y + 1}, ink, PATCOPY);
-        }
+        for (int at : line.underlined)
+            UnderlineCharacter(*dc, area, font, x, top, line.text, at);
         top += lineHeight;
     }
     return height;
