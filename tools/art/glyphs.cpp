@@ -8,13 +8,19 @@ namespace art {
 namespace {
 
 std::string FindFontFile(const std::string& pattern, const std::string& family) {
+    // A configuration of our own rather than the library's global one, so that
+    // nothing of fontconfig outlives the search.
+    FcConfig* config = FcInitLoadConfigAndFonts();
     FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
-    if (wanted == nullptr)
-        throw std::runtime_error("bad font pattern " + pattern);
-    FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
+    if (config == nullptr || wanted == nullptr) {
+        if (config != nullptr)
+            FcConfigDestroy(config);
+        throw std::runtime_error("cannot look for font " + pattern);
+    }
+    FcConfigSubstitute(config, wanted, FcMatchPattern);
     FcDefaultSubstitute(wanted);
     FcResult result = FcResultNoMatch;
-    FcPattern* found = FcFontMatch(nullptr, wanted, &result);
+    FcPattern* found = FcFontMatch(config, wanted, &result);
     FcPatternDestroy(wanted);
     std::string file;
     FcChar8* foundFamily = nullptr;
@@ -26,6 +32,7 @@ std::string FindFontFile(const std::string& pattern, const std::string& family) 
         file = reinterpret_cast<const char*>(foundFile);
     if (found != nullptr)
         FcPatternDestroy(found);
+    FcConfigDestroy(config);
     if (file.empty())
         throw std::runtime_error("font " + pattern + " is not installed");
     return file;
