@@ -14,6 +14,14 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
+// Pieces appended one by one (g++ 12 warns falsely on chains of string +).
+std::string Joined(std::string_view a, std::string_view b, std::string_view c) {
+    std::string out;
+    out.reserve(a.size() + b.size() + c.size());
+    out.append(a).append(b).append(c);
+    return out;
+}
+
 bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
@@ -111,12 +119,12 @@ std::vector<std::string> SettingsFile::sections() const {
 }
 
 void SettingsFile::set(std::string_view section, std::string_view key, std::string_view value) {
-    std::string text = std::string(key) + "=" + std::string(value);
+    std::string text = Joined(key, "=", value);
     std::size_t first, last;
     if (!findSection(section, first, last)) {
         if (!lines_.empty() && !Trim(lines_.back().text).empty())
             lines_.push_back(Classify(""));
-        lines_.push_back(Classify("[" + std::string(section) + "]"));
+        lines_.push_back(Classify(Joined("[", section, "]")));
         lines_.push_back(Classify(text));
         return;
     }
@@ -151,8 +159,10 @@ void SettingsFile::removeSection(std::string_view section) {
 
 std::string SettingsFile::text() const {
     std::string out;
-    for (const Line& line : lines_)
-        out += line.text + "\n";
+    for (const Line& line : lines_) {
+        out.append(line.text);
+        out.push_back('\n');
+    }
     return out;
 }
 
