@@ -11,6 +11,7 @@ import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { geoAlbersUsa, geoPath } from "d3-geo";
 import { feature } from "topojson-client";
+import { presimplify, simplify } from "topojson-simplify";
 import { writeBmp, Colour } from "./bmp.mjs";
 
 const WIDTH = 390;
@@ -26,6 +27,10 @@ const INSET_MARGIN = 2;
 // Hawaii's inset moves right by this many pixels, so that its frame stands apart
 // from Alaska's instead of sharing a side with it.
 const HAWAII_SHIFT = 6;
+// Bends of the boundaries that enclose less than this area, in square degrees
+// (about one pixel of the map), are straightened before drawing: at this scale
+// they would only turn into blots of border pixels. Shared borders stay shared.
+const SIMPLIFY_AREA = 0.015;
 // Enclosed water of fewer pixels than this is drawn as land.
 const SMALLEST_LAKE = 12;
 
@@ -39,7 +44,7 @@ const here = dirname(fileURLToPath(import.meta.url));
 
 function loadStates() {
     const path = join(here, "node_modules/us-atlas/states-10m.json");
-    const topology = JSON.parse(readFileSync(path, "utf8"));
+    const topology = simplify(presimplify(JSON.parse(readFileSync(path, "utf8"))), SIMPLIFY_AREA);
     const states = feature(topology, topology.objects.states).features;
     // The fifty states and the District, whose few pixels are drawn as part of
     // Maryland; the territories lie outside the projection.
