@@ -3,6 +3,9 @@
 file(STRINGS ${GOLDEN} lines)
 list(GET lines 0 header)
 string(REGEX REPLACE "^# " "" header "${header}")
+# @GOLDEN_DIR@ stands for the golden files' directory.
+get_filename_component(golden_dir ${GOLDEN} DIRECTORY)
+string(REPLACE "@GOLDEN_DIR@" "${golden_dir}" header "${header}")
 separate_arguments(args UNIX_COMMAND "${header}")
 execute_process(COMMAND ${CLI} ${args} OUTPUT_VARIABLE output RESULT_VARIABLE status)
 file(READ ${GOLDEN} expected)
