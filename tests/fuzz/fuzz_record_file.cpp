@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 
@@ -12,8 +13,9 @@
 static std::string RecordPath() {
     static std::string path = [] {
         char pattern[] = "/tmp/zodikon-fuzz-XXXXXX";
-        std::string dir = ::mkdtemp(pattern);
+        static std::string dir = ::mkdtemp(pattern);
         ::setenv("ZODIKON_HOME", dir.c_str(), 1);
+        std::atexit([] { std::filesystem::remove_all(dir); });
         return dir + "/fuzz.ntl";
     }();
     return path;

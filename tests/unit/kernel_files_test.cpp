@@ -31,6 +31,12 @@ TEST_F(FilesTest, BareNamesAreFoundInTheCurrentThenTheDataDirectory) {
     file = OpenFile("rec.ntl", &info, OF_READ);
     EXPECT_EQ(std::string(info.szPathName), "rec.ntl");
     _lclose(file);
+    // Creating under the name replaces the file that the name reads.
+    file = OpenFile("rec.ntl", &info, OF_CREATE | OF_WRITE);
+    _lwrite(file, "saved", 5);
+    _lclose(file);
+    EXPECT_EQ(read(path("work/rec.ntl")), "saved");
+    EXPECT_EQ(read(path("rec.ntl")), "from data");
     ASSERT_EQ(::chdir(cwd), 0);
 
     EXPECT_EQ(OpenFile("missing.ntl", &info, OF_READ), HFILE_ERROR);

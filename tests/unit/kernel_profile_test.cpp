@@ -67,6 +67,7 @@ TEST_F(ProfileTest, CopiesNoMoreThanTheBufferHolds) {
 TEST_F(ProfileTest, RefusesWhatTheFileCannotHold) {
     EXPECT_FALSE(WritePrivateProfileString("S", "a=b", "v", Ini));
     EXPECT_FALSE(WritePrivateProfileString("S", "[x", "v", Ini));
+    EXPECT_FALSE(WritePrivateProfileString("S", "  ;x", "v", Ini));
     EXPECT_FALSE(WritePrivateProfileString("S", "k", "line\n[Quelvar]", Ini));
     EXPECT_FALSE(WritePrivateProfileString("S]", "k", "v", Ini));
     EXPECT_FALSE(std::filesystem::exists(path(Ini)));

@@ -62,7 +62,11 @@ std::string FindExisting(const std::string& name) {
 }
 
 std::string CreationPath(const std::string& name) {
-    return IsBare(name) ? DataDirectory() + "/" + name : name;
+    if (!IsBare(name))
+        return name;
+    // The file that opening the name would read is the one to replace.
+    std::string existing = FindExisting(name);
+    return existing.empty() ? DataDirectory() + "/" + name : existing;
 }
 
 } // namespace win16::paths

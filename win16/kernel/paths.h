@@ -20,7 +20,8 @@ std::string SettingsFilePath(const std::string& name);
 // The existing file a name means: as given, or a bare name in the current
 // directory, then in the data directory. Empty when there is none.
 std::string FindExisting(const std::string& name);
-// Where a file created under the name goes.
+// Where a file created under the name goes: over the file the name finds, or
+// for a bare name that finds none, into the data directory.
 std::string CreationPath(const std::string& name);
 
 } // namespace win16::paths

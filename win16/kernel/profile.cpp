@@ -53,7 +53,8 @@ bool Writable(LPCSTR text, Part part) {
     const char* forbidden = part == Part::Section ? "\n\r]" : part == Part::Key ? "\n\r=" : "\n\r";
     if (std::strpbrk(text, forbidden) != nullptr)
         return false;
-    return part != Part::Key || (text[0] != '[' && text[0] != ';');
+    const char* first = text + std::strspn(text, " \t"); // blanks around a key do not count
+    return part != Part::Key || (*first != '[' && *first != ';');
 }
 
 } // namespace
