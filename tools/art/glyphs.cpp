@@ -34,7 +34,7 @@ std::string FindFontFile(const std::string& pattern, const std::string& family) 
         FcPatternDestroy(found);
     FcConfigDestroy(config);
     if (file.empty())
-        throw std::runtime_error("font " + pattern + " is not installed");
+        throw MissingFont("font " + pattern + " is not installed");
     return file;
 }
 

@@ -2,6 +2,7 @@
 
 #include "canvas.h"
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,12 @@
 #include FT_FREETYPE_H
 
 namespace art {
+
+// Thrown when fontconfig has no file of the wanted family: the pictures are only
+// ever drawn with their own fonts, never with a substitute.
+struct MissingFont : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // One face of an installed font at one pixel height, found through fontconfig and
 // rendered by FreeType in one bit per pixel, hinted, as the program draws its text.
