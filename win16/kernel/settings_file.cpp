@@ -63,9 +63,14 @@ SettingsFile SettingsFile::Parse(std::string_view text) {
 
 SettingsFile SettingsFile::Load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    std::string text(MaxBytes, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(MaxBytes));
-    text.resize(static_cast<std::size_t>(in ? MaxBytes : in.gcount()));
+    std::string text;
+    char chunk[4096];
+    while (in && text.size() < MaxBytes) {
+        in.read(chunk, sizeof chunk);
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    }
+    if (text.size() > MaxBytes)
+        text.resize(MaxBytes);
     return Parse(text);
 }
 
