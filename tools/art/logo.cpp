@@ -1,11 +1,10 @@
-#include "emblems.h"
 #include "glyphs.h"
 #include "lettering.h"
 #include "pictures.h"
 
 namespace art {
 
-// The maker's seal: a night-blue disc in a gold ring with the monogram M and a star.
+// The maker's seal: a night-blue disc in a gold ring with the monogram M.
 static void DrawSeal(Canvas& canvas, double cx, double cy, double radius) {
     canvas.FillDisc(cx, cy, radius + 1, Black);
     canvas.FillDisc(cx, cy, radius, Yellow);
@@ -18,7 +17,6 @@ static void DrawSeal(Canvas& canvas, double cx, double cy, double radius) {
     const int x = static_cast<int>(cx) - monogram.width / 2;
     const int y = static_cast<int>(cy) - height / 2 - top + 1;
     DrawLettering(canvas, monogram, x, y, {Yellow, White, Navy, Navy});
-    DrawSparkle(canvas, static_cast<int>(cx) + 6, static_cast<int>(cy) - 8, 2, White, White);
 }
 
 Canvas DrawLogo() {
