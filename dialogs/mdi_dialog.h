@@ -1,0 +1,58 @@
+// Document windows built from dialog templates: their creation, their window
+// procedure and the one dialog procedure that all of them share.
+#pragma once
+
+#include <win16/win16.h>
+
+// The fields of a document window, after the dialog manager's own bytes.
+constexpr int DialogProcedureOffset = DLGWINDOWEXTRA; // procedure entry
+constexpr int DialogFontOffset = DialogProcedureOffset + 4;
+constexpr int DialogMenuOffset = DialogFontOffset + 2;
+constexpr int DialogWindowMenuOffset = DialogMenuOffset + 2;
+constexpr int DialogKindOffset = DialogWindowMenuOffset + 2;
+constexpr int MdiDialogExtraBytes = DialogKindOffset + 2; // 42
+
+// Private messages of a document window: set and get its minimized icon.
+constexpr UINT WM_SETWINDOWICON = WM_USER;
+constexpr UINT WM_GETWINDOWICON = WM_USER + 1;
+
+// The window properties of a document window, named by integer atoms.
+constexpr WORD FrameWindowAtom = 0x100;
+constexpr WORD WindowIconAtom = 0x8000;
+
+// What CreateMdiDialog hands to the new window's creation.
+struct DialogCreateData {
+    WORD itemCount;
+    DLGPROC dialogProcedure;
+    HFONT font;
+    HMENU menu;
+    LONG creationArgument; // MAKELONG(frame, kind)
+    const BYTE* firstItem;
+    const BYTE* templateEnd;
+    WORD unitWidth;
+    WORD unitHeight;
+};
+
+// The command that opened the window; 0 for any other window.
+WORD GetDialogKind(HWND window);
+
+HWND CreateMdiDialog(HINSTANCE instance, LPCSTR dialogTemplate, HWND client, DLGPROC procedure,
+                     LONG argument);
+BOOL CreateDialogControls(HWND window, const BYTE* items, const BYTE* end, int count, HFONT font,
+                          int unitWidth, int unitHeight);
+
+LRESULT MDIDIALOGPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+BOOL DIALOGPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+void FitFrameToDialog(HWND window);
+
+// Shared by every document window, set again at each creation.
+extern int ListItemHeight;
+extern int IconWidth;
+extern HICON ListIcon;
+
+// The class procedures of the decorated controls, one slot per class.
+extern WNDPROC OldEditProc;
+extern WNDPROC OldListBoxProc;
+extern WNDPROC OldStaticProc;
+extern WNDPROC OldButtonProc;
+extern WNDPROC OldComboProc;
