@@ -12,24 +12,29 @@ Canvas DrawProgramIcon() {
 // A page with a turned-down corner, the program's wheel at its head and lines of text.
 Canvas DrawDocumentIcon() {
     Canvas canvas(32, 32, Transparent);
-    constexpr int left = 5, top = 1, right = 27, bottom = 31, fold = 7;
+    constexpr int left = 5, top = 1, right = 27, bottom = 31, fold = 6;
     canvas.FillRect(left, top, right, bottom, White);
     canvas.FrameRect(left, top, right, bottom, Black);
-    for (int i = 0; i < fold; ++i) {
-        canvas.Line(right - fold + i, top, right - 1, top, Transparent);
-        canvas.Line(right - fold + i + 1, top + i, right - 1, top + i, Transparent);
+    // Beyond the diagonal the corner is gone; below it lies the turned-down flap.
+    for (int y = top; y <= top + fold; ++y) {
+        for (int x = right - fold; x < right; ++x) {
+            const int across = x - (right - fold);
+            const int down = y - top;
+            if (across > down)
+                canvas.Set(x, y, Transparent);
+            else if (across == down || across == 0 || down == fold)
+                canvas.Set(x, y, Black);
+            else
+                canvas.Set(x, y, Silver);
+        }
     }
-    canvas.FillRect(right - fold, top, right - fold + 1, top + fold, Black);
-    for (int i = 0; i < fold; ++i)
-        canvas.Line(right - fold + 1, top + i + 1, right - fold + i, top + i + 1, Silver);
-    canvas.Line(right - fold, top, right - 1, top + fold - 1, Black);
-    canvas.Line(right - fold, top + fold, right - 1, top + fold, Black);
     // The wheel in small: too little room for the houses, so a gold ring round the sun.
-    canvas.FillDisc(14, 11, 7.5, Black);
-    canvas.FillDisc(14, 11, 6.5, Yellow);
-    canvas.FillDisc(14, 11, 4.6, Olive);
-    canvas.FillDisc(14, 11, 3.9, Navy);
-    canvas.FillDisc(14, 11, 2, Yellow);
+    constexpr double x = 13.5, y = 11;
+    canvas.FillDisc(x, y, 7, Black);
+    canvas.FillDisc(x, y, 6, Yellow);
+    canvas.FillDisc(x, y, 4.3, Olive);
+    canvas.FillDisc(x, y, 3.6, Navy);
+    canvas.FillDisc(x, y, 1.8, Yellow);
     for (int y = 22; y <= 28; y += 3)
         canvas.Line(left + 3, y, right - 4, y, Grey);
     return canvas;
