@@ -8,17 +8,13 @@
 #include <string>
 
 #include "gdi/dib.h"
+#include "gdi/icon.h"
 #include "gdi/paint.h"
 #include "kernel/handle_table.h"
 #include "win16/resource.h"
 
 namespace win16::gdi {
 namespace {
-
-struct Icon {
-    Canvas colour;
-    Canvas mask; // 0xFFFFFF where the screen shows through
-};
 
 HandleTable<Icon>& Icons() {
     static HandleTable<Icon> table;
@@ -39,6 +35,8 @@ std::string KeyOf(HINSTANCE instance, LPCSTR name) {
         key += static_cast<char>(*p >= 'a' && *p <= 'z' ? *p - 32 : *p);
     return key;
 }
+
+} // namespace
 
 bool DecodeIcon(const BYTE* bytes, std::size_t size, Icon* icon) {
     DibFormat format;
@@ -67,6 +65,8 @@ bool DecodeIcon(const BYTE* bytes, std::size_t size, Icon* icon) {
     DecodeDibRows(mask, bytes + tableEnd + colourBytes, 0, height, &icon->mask);
     return true;
 }
+
+namespace {
 
 // The built-in icons, drawn with the GDI on a magenta ground that becomes
 // the transparent part.
