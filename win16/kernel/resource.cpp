@@ -2,13 +2,11 @@
 #include "win16/resource.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cstring>
-#include <map>
+#include <unordered_map>
 #include <vector>
 
-#include "kernel/handle_table.h"
 #include "win16/resource_table.h"
 
 namespace win16 {
@@ -20,9 +18,8 @@ struct Table {
 };
 
 struct LoadedResource {
-    HRSRC source;
     std::vector<BYTE> bytes;
-    int uses;
+    int uses = 0;
 };
 
 // A resource name or type as the caller gave it: an integer id or a string.
@@ -65,42 +62,35 @@ class ResourceRegistry {
         return handle == 0 || handle > found_.size() ? nullptr : found_[handle - 1].entry;
     }
 
+    // A resource has at most one loaded copy, whose handle is the resource's
+    // own number; loading it again counts one more use.
     HGLOBAL load(HRSRC handle) {
         const ResourceEntry* e = entry(handle);
         if (!e)
             return 0;
-        if (auto it = loadedBySource_.find(handle); it != loadedBySource_.end()) {
-            ++loaded_.find(it->second)->uses;
-            return it->second;
-        }
-        auto block = std::make_unique<LoadedResource>();
-        block->source = handle;
-        block->bytes.assign(e->data, e->data + e->size);
-        block->uses = 1;
-        const HGLOBAL loaded = loaded_.add(std::move(block));
-        if (loaded != 0)
-            loadedBySource_[handle] = loaded;
-        return loaded;
+        auto [it, fresh] = loaded_.try_emplace(handle);
+        if (fresh)
+            it->second.bytes.assign(e->data, e->data + e->size);
+        ++it->second.uses;
+        return handle;
     }
 
     void* lock(HGLOBAL loaded) {
-        LoadedResource* block = loaded_.find(loaded);
-        if (!block)
+        const auto it = loaded_.find(loaded);
+        if (it == loaded_.end())
             return nullptr;
         // An empty resource still locks to a valid address.
-        if (block->bytes.empty())
-            block->bytes.reserve(1);
-        return block->bytes.data();
+        if (it->second.bytes.empty())
+            it->second.bytes.reserve(1);
+        return it->second.bytes.data();
     }
 
     bool release(HGLOBAL loaded) {
-        LoadedResource* block = loaded_.find(loaded);
-        if (!block)
+        const auto it = loaded_.find(loaded);
+        if (it == loaded_.end())
             return false;
-        if (--block->uses == 0) {
-            loadedBySource_.erase(block->source);
-            loaded_.remove(loaded);
-        }
+        if (--it->second.uses == 0)
+            loaded_.erase(it);
         return true;
     }
 
@@ -113,16 +103,18 @@ class ResourceRegistry {
     static bool Matches(const Key& key, WORD id, const char* name) {
         if (key.isId)
             return name == nullptr && id == key.id;
-        if (name == nullptr)
-            return false;
-        const std::size_t length = std::strlen(key.name);
-        if (std::strlen(name) != length)
-            return false;
-        for (std::size_t i = 0; i < length; ++i)
-            if (std::toupper(static_cast<unsigned char>(key.name[i])) !=
-                std::toupper(static_cast<unsigned char>(name[i])))
+        return name != nullptr && EqualNoCase(key.name, name);
+    }
+
+    // Resource names are ASCII; other bytes are compared as they are.
+    static bool EqualNoCase(const char* a, const char* b) {
+        const auto fold = [](char c) {
+            return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        };
+        for (; *a != '\0'; ++a, ++b)
+            if (fold(*a) != fold(*b))
                 return false;
-        return true;
+        return *b == '\0';
     }
 
     // Each entry keeps one handle for the whole run, so looking a resource up
@@ -139,8 +131,7 @@ class ResourceRegistry {
 
     std::vector<Table> tables_;
     std::vector<Found> found_;
-    HandleTable<LoadedResource> loaded_;
-    std::map<HRSRC, HGLOBAL> loadedBySource_;
+    std::unordered_map<HRSRC, LoadedResource> loaded_;
 };
 
 // "#123" names the integer id 123, as MAKEINTRESOURCE(123) does.
