@@ -189,4 +189,49 @@ TEST(ResourceTemplates, FrameMenuHasItsPopupsItemsAndCommands) {
     }
 }
 
+std::int32_t Le32(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return static_cast<std::int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 |
+                                     static_cast<std::uint32_t>(b[at + 3]) << 24);
+}
+int Le16(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return b[at] | b[at + 1] << 8;
+}
+
+// Header, colour table and rows of a 4-bit packed bitmap of that size.
+void ExpectPackedDib(const std::vector<std::uint8_t>& dib, int width, int height,
+                     int storedHeight) {
+    ASSERT_GE(dib.size(), 40u);
+    EXPECT_EQ(Le32(dib, 0), 40);
+    EXPECT_EQ(Le32(dib, 4), width);
+    EXPECT_EQ(Le32(dib, 8), storedHeight);
+    EXPECT_EQ(Le16(dib, 12), 1);
+    EXPECT_EQ(Le16(dib, 14), 4);
+    EXPECT_EQ(Le32(dib, 16), 0);
+    const std::size_t colours = Le32(dib, 32) == 0 ? 16 : Le32(dib, 32);
+    const std::size_t row = (width * 4 + 31) / 32 * 4;
+    const std::size_t mask = storedHeight == height ? 0 : (width + 31) / 32 * 4 * height;
+    EXPECT_EQ(dib.size(), 40 + colours * 4 + row * height + mask);
+}
+
+TEST(ResourceArtwork, BitmapsArePackedDibsAndIconsOneImage) {
+    struct Picture {
+        const char* name; // as the callers write it
+        int width, height;
+    };
+    const Picture bitmaps[] = {{"Usa", 390, 224},  {"Title", 154, 32},   {"Marlowick", 154, 52},
+                               {"Place", 300, 22}, {"Placeon", 300, 22}, {"MsgOff", 300, 22},
+                               {"MsgOn", 300, 22}, {"Left", 12, 10},     {"Leftd", 12, 10},
+                               {"Right", 12, 10},  {"Rightd", 12, 10},   {"BACKBR", 8, 8}};
+    for (const Picture& p : bitmaps) {
+        SCOPED_TRACE(p.name);
+        ExpectPackedDib(LoadBytes(p.name, RT_BITMAP), p.width, p.height, p.height);
+    }
+    for (LPCSTR icon :
+         {MAKEINTRESOURCE(100), MAKEINTRESOURCE(101), static_cast<LPCSTR>("OdIcon")}) {
+        SCOPED_TRACE(IS_INTRESOURCE(icon) ? std::to_string(reinterpret_cast<std::uintptr_t>(icon))
+                                          : icon);
+        ExpectPackedDib(LoadBytes(icon, RT_ICON), 32, 32, 64);
+    }
+}
+
 } // namespace
