@@ -1,0 +1,96 @@
+// The display behind the window manager. The layer above it is the same for
+// every backend: it keeps a backing store (a canvas) per top-level window and
+// tells the backend which windows show where; the backend puts those pixels
+// on a display (or nowhere) and delivers the user's input in screen
+// coordinates of the virtual screen.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "gdi/surface.h"
+#include "win16/types.h"
+
+namespace win16::backend {
+
+// Modifier bits of an input event.
+constexpr unsigned kShift = 1;
+constexpr unsigned kControl = 2;
+constexpr unsigned kAlt = 4;
+
+// Mouse button numbers; the buttons' bits in a mask are 1 << button.
+constexpr int kLeftButton = 0;
+constexpr int kRightButton = 1;
+constexpr int kMiddleButton = 2;
+
+struct InputEvent {
+    enum class Kind { MouseMove, ButtonDown, ButtonUp, KeyDown, KeyUp, Char, Quit };
+    Kind kind = Kind::MouseMove;
+    POINT pt{0, 0};     // screen position (mouse events)
+    int button = 0;     // ButtonDown / ButtonUp
+    int virtualKey = 0; // KeyDown / KeyUp
+    unsigned modifiers = 0;
+    BYTE character = 0; // Char: one character of the 8-bit character set
+    DWORD time = 0;     // milliseconds, on the clock of GetTickCount
+};
+
+// Hands an input event to the window manager's input queue (any thread).
+void QueueInput(const InputEvent& event);
+
+enum class Cursor {
+    Arrow,
+    IBeam,
+    Wait,
+    Cross,
+    UpArrow,
+    SizeAll,
+    SizeNWSE,
+    SizeNESW,
+    SizeWE,
+    SizeNS
+};
+
+class Backend {
+  public:
+    virtual ~Backend() = default;
+
+    virtual const char* name() const = 0;
+    virtual SIZE screenSize() const = 0;
+
+    // Moves every input event that has arrived into the layer's input queue
+    // (through QueueInput); never waits.
+    virtual void pollInput() = 0;
+    // Blocks until input may have arrived. The idle program sleeps here.
+    virtual void waitForInput() = 0;
+    // Wakes waitForInput from another thread.
+    virtual void wake() = 0;
+
+    // A top-level window's place on the screen and whether it shows. The
+    // canvas stays the layer's; the backend reads it in present().
+    virtual void placeWindow(HWND window, const RECT& screenRect, bool visible) = 0;
+    virtual void raiseWindow(HWND window) = 0;
+    virtual void forgetWindow(HWND window) = 0;
+    // Shows the window's canvas (its top-left part of the window's size).
+    virtual void present(HWND window, const gdi::Canvas& canvas, const RECT& screenRect) = 0;
+
+    virtual void setCursor(Cursor cursor) = 0;
+    virtual void beep(bool simple) = 0;
+    // The mouse buttons held now (bit 1 << button), and where the mouse is.
+    virtual unsigned mouseButtons() const = 0;
+    virtual POINT mousePosition() const = 0;
+
+    virtual std::string clipboardText() const = 0;
+    virtual void setClipboardText(const std::string& text) = 0;
+};
+
+// The backend in use; created on first use from the setting ZODIKON_DISPLAY
+// ("headless", "sdl" or "desktop"; without it, sdl when a display is there).
+Backend& Current();
+void Install(std::unique_ptr<Backend> backend);
+bool IsInstalled();
+
+std::unique_ptr<Backend> MakeHeadless(SIZE screen);
+// Null when SDL cannot start (no display).
+std::unique_ptr<Backend> MakeSdl(bool desktop, int scale);
+
+} // namespace win16::backend

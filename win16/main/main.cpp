@@ -1,0 +1,22 @@
+// The process entry of a program on the layer: the backend is chosen from the
+// settings ZODIKON_DISPLAY and ZODIKON_SCALE on first use, then the program's
+// own entry runs with the command line as one text.
+#include <string>
+
+#include "win16/window.h"
+
+namespace {
+
+constexpr HINSTANCE kProgramInstance = 1;
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string commandLine;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1)
+            commandLine += ' ';
+        commandLine += argv[i];
+    }
+    return WinMain(kProgramInstance, 0, commandLine.data(), SW_SHOWNORMAL);
+}

@@ -1,0 +1,80 @@
+// What the standard controls share: their per-window state, the messages they
+// send their parent (notifications, colours, owner drawing), their font and
+// the mnemonic of a text.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "win16/controls.h"
+#include "win16/dialog.h"
+#include "win16/gdi.h"
+#include "win16/window.h"
+
+namespace win16::user::controls {
+
+// Each control class keeps its state per window in one of these: made at
+// WM_NCCREATE, dropped at WM_NCDESTROY.
+template <class State>
+class StateTable {
+  public:
+    State* find(HWND hwnd) {
+        auto it = states_.find(hwnd);
+        return it == states_.end() ? nullptr : it->second.get();
+    }
+    State& make(HWND hwnd) {
+        auto& slot = states_[hwnd];
+        slot = std::make_unique<State>();
+        return *slot;
+    }
+    void drop(HWND hwnd) { states_.erase(hwnd); }
+
+  private:
+    std::map<HWND, std::unique_ptr<State>> states_;
+};
+
+// WM_COMMAND to the parent in the 16-bit packing.
+void Notify(HWND control, WORD code);
+// WM_CTLCOLOR to the parent; with no answer, the default colours of `type`
+// are set on the DC and their brush returned.
+HBRUSH AskColours(HWND control, HDC dc, WORD type);
+HBRUSH DefaultColours(HDC dc, WORD type);
+
+// The font of a control (0: the system font) selected into a DC for the
+// lifetime of the object.
+class FontSelection {
+  public:
+    FontSelection(HDC dc, HFONT font);
+    ~FontSelection();
+    FontSelection(const FontSelection&) = delete;
+    FontSelection& operator=(const FontSelection&) = delete;
+
+  private:
+    HDC dc_;
+    HGDIOBJ old_;
+};
+
+// The character after a single '&' in the text, upper-cased; 0 for none.
+char Mnemonic(LPCSTR text);
+bool SameLetter(char a, char b);
+
+// The control's text, read through the window manager.
+std::string TextOf(HWND hwnd);
+DWORD StyleOf(HWND hwnd);
+RECT ClientRectOf(HWND hwnd);
+
+// The windows procedures of the classes (registered once, on first use).
+LRESULT ButtonProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT EditProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT StaticProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT ListBoxProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT ScrollBarProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT ComboBoxProc(HWND, UINT, WPARAM, LPARAM);
+
+} // namespace win16::user::controls
+
+namespace win16::user {
+// Registers BUTTON, EDIT, STATIC, LISTBOX, SCROLLBAR and COMBOBOX and plugs
+// the window scroll bars into the frame; does nothing the second time.
+void RegisterControlClasses();
+} // namespace win16::user

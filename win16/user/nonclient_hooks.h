@@ -1,0 +1,40 @@
+// Where the menus and the window scroll bars plug into the frame that the
+// window manager draws. Each hook is optional; an unset hook means "none":
+// no menu bar, no scroll bars, no system menu popup.
+#pragma once
+
+#include "win16/window.h"
+
+namespace win16::user {
+
+struct NonClientHooks {
+    // The height of the window's menu bar for a frame `width` pixels wide,
+    // 0 for none. Asked only for top-level windows that have a menu.
+    int (*menuBarHeight)(HWND hwnd, int width) = nullptr;
+    // Paints the menu bar; `bar` is in window coordinates of the window DC.
+    void (*paintMenuBar)(HWND hwnd, HDC windowDC, const RECT& bar) = nullptr;
+    // WM_SYSCOMMAND SC_MOUSEMENU (a click on the menu bar or the system-menu
+    // box, at `screen`) and SC_KEYMENU (Alt or Alt+character `key`).
+    void (*mouseMenu)(HWND hwnd, int hitTest, POINT screen) = nullptr;
+    void (*keyMenu)(HWND hwnd, int key) = nullptr;
+    // While a menu is open, every input message goes to it first; true when
+    // the menu used it up.
+    bool (*menuInput)(MSG* msg) = nullptr;
+
+    // The window scroll bars of WS_VSCROLL / WS_HSCROLL: painting them in
+    // their rectangles (window coordinates), and a press on one.
+    void (*paintScrollBars)(HWND hwnd, HDC windowDC, const RECT* vertical,
+                            const RECT* horizontal) = nullptr;
+    void (*trackScrollBar)(HWND hwnd, int hitTest, POINT screen) = nullptr;
+};
+
+NonClientHooks& Hooks();
+
+// The window scroll bars' rectangles in window coordinates; false when the
+// window has none of that kind.
+bool VerticalScrollBarRect(HWND hwnd, RECT* rect);
+bool HorizontalScrollBarRect(HWND hwnd, RECT* rect);
+// The menu bar's rectangle in window coordinates; false when there is none.
+bool MenuBarRect(HWND hwnd, RECT* rect);
+
+} // namespace win16::user
