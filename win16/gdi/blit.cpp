@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "gdi/paint.h"
 #include "gdi/raster.h"
@@ -76,13 +77,18 @@ void StretchToDC(const DeviceContext& dst, int x, int y, int width, int height,
     const AxisMap mx = AxisMap::Make(x, width, xSrc, srcWidth);
     const AxisMap my = AxisMap::Make(y, height, ySrc, srcHeight);
     const BYTE table = Rop3Table(rop);
-    const bool usesPattern = Rop3UsesPattern(table);
-    const Brush& brush = CurrentBrush(dst);
+    const DevicePattern pattern(dst, CurrentBrush(dst));
     const SourceConverter convert(dst, src);
     const Canvas& in = *src.canvas;
     const RECT wanted{mx.dstStart + area.origin.x, my.dstStart + area.origin.y,
                       mx.dstStart + mx.dstSize + area.origin.x,
                       my.dstStart + my.dstSize + area.origin.y};
+    // Source columns of the destination columns, -1 where outside the source.
+    std::vector<int> columns(static_cast<std::size_t>(mx.dstSize));
+    for (int i = 0; i < mx.dstSize; ++i) {
+        const int sx = mx.source(i);
+        columns[i] = sx >= 0 && sx < in.width ? sx : -1;
+    }
     for (const RECT& clip : area.rects) {
         RECT r;
         if (!Intersect(clip, wanted, &r))
@@ -93,14 +99,16 @@ void StretchToDC(const DeviceContext& dst, int x, int y, int width, int height,
                 continue;
             const std::uint32_t* srcRow =
                 in.pixels.data() + static_cast<std::size_t>(sy) * in.width;
+            const std::uint32_t* patternRow = pattern.row(cy);
             std::uint32_t* row = area.canvas->row(cy);
             for (int cx = r.left; cx < r.right; ++cx) {
-                const int sx = mx.source(cx - wanted.left);
-                if (sx < 0 || sx >= in.width)
+                const int sx = columns[cx - wanted.left];
+                if (sx < 0)
                     continue;
                 const std::uint32_t s = convert(srcRow[sx]);
-                const std::uint32_t p = usesPattern ? BrushPixel(dst, brush, cx, cy) : 0;
-                row[cx] = ApplyRop3(table, p, s, row[cx]);
+                row[cx] = table == 0xCC
+                              ? s
+                              : ApplyRop3(table, patternRow[pattern.column(cx)], s, row[cx]);
             }
         }
     }

@@ -36,16 +36,35 @@ bool PaintArea::contains(int cx, int cy) const {
     return false;
 }
 
-std::uint32_t BrushPixel(const DeviceContext& dc, const Brush& brush, int cx, int cy) {
-    if (brush.style == BS_SOLID || brush.pattern.width == 0)
-        return DevicePixel(dc, brush.colour);
+DevicePattern::DevicePattern(const DeviceContext& dc, const Brush& brush) {
     const Canvas& p = brush.pattern;
-    const int px = Wrap(cx - dc.target.origin.x - dc.state.brushOrigin.x, p.width);
-    const int py = Wrap(cy - dc.target.origin.y - dc.state.brushOrigin.y, p.height);
-    const std::uint32_t value = p.pixels[static_cast<std::size_t>(py) * p.width + px];
-    if (brush.monochromePattern)
-        return DevicePixel(dc, value ? dc.state.bkColour : dc.state.textColour);
-    return IsMonochrome(dc) ? ToMonochrome(value) : value;
+    if (brush.style == BS_SOLID || p.width == 0 || p.height == 0) {
+        pixels[0] = DevicePixel(dc, brush.colour);
+        return;
+    }
+    width = p.width;
+    height = p.height;
+    originX = dc.target.origin.x + dc.state.brushOrigin.x;
+    originY = dc.target.origin.y + dc.state.brushOrigin.y;
+    const bool mono = IsMonochrome(dc);
+    const std::uint32_t zero = DevicePixel(dc, dc.state.textColour);
+    const std::uint32_t one = DevicePixel(dc, dc.state.bkColour);
+    pixels.resize(p.pixels.size());
+    for (std::size_t i = 0; i < p.pixels.size(); ++i) {
+        const std::uint32_t value = p.pixels[i];
+        if (brush.monochromePattern)
+            pixels[i] = value ? one : zero;
+        else
+            pixels[i] = mono ? ToMonochrome(value) : value;
+    }
+}
+
+const std::uint32_t* DevicePattern::row(int cy) const {
+    return pixels.data() + static_cast<std::size_t>(Wrap(cy - originY, height)) * width;
+}
+
+int DevicePattern::column(int cx) const {
+    return Wrap(cx - originX, width);
 }
 
 void FillPattern(const DeviceContext& dc, const PaintArea& area, const RECT& logical,
@@ -55,21 +74,27 @@ void FillPattern(const DeviceContext& dc, const PaintArea& area, const RECT& log
     const BYTE table = Rop3Table(rop);
     const RECT wanted{logical.left + area.origin.x, logical.top + area.origin.y,
                       logical.right + area.origin.x, logical.bottom + area.origin.y};
-    const bool solid = brush.style == BS_SOLID || brush.pattern.width == 0;
-    const std::uint32_t solidPixel = solid ? BrushPixel(dc, brush, 0, 0) : 0;
+    const DevicePattern pattern(dc, brush);
     for (const RECT& clip : area.rects) {
         RECT r;
         if (!Intersect(clip, wanted, &r))
             continue;
         for (int y = r.top; y < r.bottom; ++y) {
             std::uint32_t* row = area.canvas->row(y);
-            if (solid && table == 0xF0) {
-                std::fill(row + r.left, row + r.right, solidPixel);
+            const std::uint32_t* p = pattern.row(y);
+            int px = pattern.column(r.left);
+            if (table == 0xF0) {
+                for (int x = r.left; x < r.right; ++x) {
+                    row[x] = p[px];
+                    if (++px == pattern.width)
+                        px = 0;
+                }
                 continue;
             }
             for (int x = r.left; x < r.right; ++x) {
-                const std::uint32_t p = solid ? solidPixel : BrushPixel(dc, brush, x, y);
-                row[x] = ApplyRop3(table, p, 0, row[x]);
+                row[x] = ApplyRop3(table, p[px], 0, row[x]);
+                if (++px == pattern.width)
+                    px = 0;
             }
         }
     }

@@ -21,9 +21,23 @@ struct PaintArea {
     bool contains(int cx, int cy) const;
 };
 
-// The brush's pixel at a canvas position (patterns repeat from the device
-// context's origin plus its brush origin).
-std::uint32_t BrushPixel(const DeviceContext& dc, const Brush& brush, int cx, int cy);
+// A brush as one device context draws it: its pattern in the target's
+// pixels (colours of a monochrome pattern resolved), repeating from the
+// device context's origin plus its brush origin. A solid brush is a 1 x 1
+// pattern.
+struct DevicePattern {
+    int width = 1;
+    int height = 1;
+    int originX = 0; // canvas position of the pattern's (0, 0)
+    int originY = 0;
+    std::vector<std::uint32_t> pixels{0};
+
+    DevicePattern(const DeviceContext& dc, const Brush& brush);
+    // The row of the pattern for canvas row cy, and the column for cx.
+    const std::uint32_t* row(int cy) const;
+    int column(int cx) const;
+    std::uint32_t at(int cx, int cy) const { return row(cy)[column(cx)]; }
+};
 
 // Fills a rectangle in logical coordinates with the brush under a ternary
 // raster operation that does not use a source.
