@@ -120,11 +120,11 @@ LRESULT DialogCode(HWND hwnd) {
 } // namespace
 
 LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    Button* b = Buttons().find(hwnd);
+    std::shared_ptr<Button> b = Buttons().find(hwnd);
     if (!b) {
         if (message != WM_NCCREATE)
             return DefWindowProc(hwnd, message, wParam, lParam);
-        b = &Buttons().make(hwnd);
+        b = Buttons().make(hwnd);
     }
     switch (message) {
         case WM_NCDESTROY:

@@ -14,23 +14,25 @@
 namespace win16::user::controls {
 
 // Each control class keeps its state per window in one of these: made at
-// WM_NCCREATE, dropped at WM_NCDESTROY.
+// WM_NCCREATE, dropped at WM_NCDESTROY. A procedure holds the state it works
+// on for the length of its call, so a control destroyed by its parent in the
+// middle of a notification is freed only when that call returns.
 template <class State>
 class StateTable {
   public:
-    State* find(HWND hwnd) {
+    std::shared_ptr<State> find(HWND hwnd) {
         auto it = states_.find(hwnd);
-        return it == states_.end() ? nullptr : it->second.get();
+        return it == states_.end() ? nullptr : it->second;
     }
-    State& make(HWND hwnd) {
+    std::shared_ptr<State> make(HWND hwnd) {
         auto& slot = states_[hwnd];
-        slot = std::make_unique<State>();
-        return *slot;
+        slot = std::make_shared<State>();
+        return slot;
     }
     void drop(HWND hwnd) { states_.erase(hwnd); }
 
   private:
-    std::map<HWND, std::unique_ptr<State>> states_;
+    std::map<HWND, std::shared_ptr<State>> states_;
 };
 
 // WM_COMMAND to the parent in the 16-bit packing.

@@ -297,11 +297,11 @@ void SetText(Edit& e, const char* text) {
 } // namespace edit_control
 
 LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    Edit* e = Edits().find(hwnd);
+    std::shared_ptr<Edit> e = Edits().find(hwnd);
     if (!e) {
         if (message != WM_NCCREATE)
             return DefWindowProc(hwnd, message, wParam, lParam);
-        e = &Edits().make(hwnd);
+        e = Edits().make(hwnd);
         auto* cs = reinterpret_cast<CREATESTRUCT*>(lParam);
         e->hwnd = hwnd;
         e->style = static_cast<DWORD>(cs->style);

@@ -90,11 +90,11 @@ void LoadIconFromText(HWND hwnd, Static& s, LPCSTR name) {
 } // namespace
 
 LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    Static* s = Statics().find(hwnd);
+    std::shared_ptr<Static> s = Statics().find(hwnd);
     if (!s) {
         if (message != WM_NCCREATE)
             return DefWindowProc(hwnd, message, wParam, lParam);
-        s = &Statics().make(hwnd);
+        s = Statics().make(hwnd);
     }
     switch (message) {
         case WM_CREATE:
