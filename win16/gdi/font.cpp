@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -92,8 +93,20 @@ struct Match {
     int weight = FC_WEIGHT_REGULAR;
 };
 
+// fontconfig, initialised once and finalised at exit (which frees what its
+// initialisation keeps).
+bool FontconfigReady() {
+    static const bool ready = [] {
+        if (!FcInit())
+            return false;
+        std::atexit(FcFini);
+        return true;
+    }();
+    return ready;
+}
+
 std::optional<Match> FindFace(const char* family, bool bold, bool italic, bool preferOldVersion) {
-    if (!FcInit())
+    if (!FontconfigReady())
         return std::nullopt;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
