@@ -1,0 +1,20 @@
+// The owner-drawn controls of the document windows: the two picture buttons of
+// the Birth Information window, the horoscope window's arrow buttons and the
+// items of the two file lists.
+#pragma once
+
+#include <win16/win16.h>
+
+// The list drawing values, read from the system each time a file list is
+// filled and shared by both lists.
+extern COLORREF ListSelectedTextColour;
+extern COLORREF ListSelectedBackColour;
+extern COLORREF ListTextColour;
+extern COLORREF ListBackColour;
+extern int ListTextOffset;
+
+void DrawHoroscopeButton(const DRAWITEMSTRUCT* item);
+void DrawBirthplaceButton(const DRAWITEMSTRUCT* item);
+void DrawUpArrowButton(const DRAWITEMSTRUCT* item);
+void DrawDownArrowButton(const DRAWITEMSTRUCT* item);
+void DrawFileListItem(const DRAWITEMSTRUCT* item);

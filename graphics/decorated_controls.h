@@ -1,0 +1,14 @@
+// The procedures that every control of a document window is given, so that it
+// draws its frame after painting itself, and the fixed decorations of the
+// horoscope and Birth Information windows.
+#pragma once
+
+#include <win16/win16.h>
+
+LRESULT EditControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT StaticFrameProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT ListBoxFrameProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT ComboFrameProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
+
+void DecorateHoroscopeWindow(HWND window, HDC surface);
+void DecorateBirthInfoWindow(HWND window, HDC surface);
