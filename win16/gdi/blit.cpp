@@ -69,7 +69,12 @@ struct AxisMap {
 void StretchToDC(const DeviceContext& dst, int x, int y, int width, int height,
                  const BlitSource& src, int xSrc, int ySrc, int srcWidth, int srcHeight,
                  DWORD rop) {
-    if (!src.canvas || width == 0 || height == 0 || srcWidth == 0 || srcHeight == 0)
+    // Sizes whose negation would overflow are no pictures.
+    constexpr int kLargest = 1 << 24;
+    for (int size : {width, height, srcWidth, srcHeight})
+        if (size == 0 || size > kLargest || size < -kLargest)
+            return;
+    if (!src.canvas)
         return;
     PaintArea area(dst);
     if (area.empty())
@@ -83,11 +88,19 @@ void StretchToDC(const DeviceContext& dst, int x, int y, int width, int height,
     const RECT wanted{mx.dstStart + area.origin.x, my.dstStart + area.origin.y,
                       mx.dstStart + mx.dstSize + area.origin.x,
                       my.dstStart + my.dstSize + area.origin.y};
-    // Source columns of the destination columns, -1 where outside the source.
-    std::vector<int> columns(static_cast<std::size_t>(mx.dstSize));
-    for (int i = 0; i < mx.dstSize; ++i) {
-        const int sx = mx.source(i);
-        columns[i] = sx >= 0 && sx < in.width ? sx : -1;
+    // Source columns of the visible destination columns, -1 where outside
+    // the source.
+    int visibleLeft = wanted.right, visibleRight = wanted.left;
+    for (const RECT& clip : area.rects) {
+        visibleLeft = std::min(visibleLeft, std::max(clip.left, wanted.left));
+        visibleRight = std::max(visibleRight, std::min(clip.right, wanted.right));
+    }
+    if (visibleLeft >= visibleRight)
+        return;
+    std::vector<int> columns(static_cast<std::size_t>(visibleRight - visibleLeft));
+    for (int cx = visibleLeft; cx < visibleRight; ++cx) {
+        const int sx = mx.source(cx - wanted.left);
+        columns[cx - visibleLeft] = sx >= 0 && sx < in.width ? sx : -1;
     }
     for (const RECT& clip : area.rects) {
         RECT r;
@@ -102,7 +115,7 @@ void StretchToDC(const DeviceContext& dst, int x, int y, int width, int height,
             const std::uint32_t* patternRow = pattern.row(cy);
             std::uint32_t* row = area.canvas->row(cy);
             for (int cx = r.left; cx < r.right; ++cx) {
-                const int sx = columns[cx - wanted.left];
+                const int sx = columns[cx - visibleLeft];
                 if (sx < 0)
                     continue;
                 const std::uint32_t s = convert(srcRow[sx]);

@@ -167,7 +167,7 @@ int Scale(int units, int pixelSize, int unitsPerEm) {
 // The pixel size (em height) for the height of a logical font.
 int PixelSize(const LOGFONT& logical, const TT_OS2* os2, int unitsPerEm) {
     if (logical.lfHeight < 0)
-        return std::clamp(-logical.lfHeight, 1, kMaxPixelSize);
+        return logical.lfHeight < -kMaxPixelSize ? kMaxPixelSize : -logical.lfHeight;
     const int cell = logical.lfHeight == 0 ? 16 : std::min(logical.lfHeight, kMaxPixelSize);
     if (!os2 || os2->usWinAscent + os2->usWinDescent == 0)
         return cell;
@@ -255,7 +255,8 @@ std::shared_ptr<FontFace> Realise(const LOGFONT& logical) {
     FT_Library library = Library();
     // The size decides the face only through the older-release choice, so
     // the face is found for the character height the request implies.
-    const int guessedSize = logical.lfHeight < 0 ? -logical.lfHeight : logical.lfHeight * 13 / 15;
+    const int height = std::clamp(logical.lfHeight, -kMaxPixelSize, kMaxPixelSize);
+    const int guessedSize = height < 0 ? -height : height * 13 / 15;
     std::optional<Match> match = library ? ResolveFace(logical, guessedSize) : std::nullopt;
     if (!match)
         return BlankFace();

@@ -71,10 +71,16 @@ void FillPattern(const DeviceContext& dc, const PaintArea& area, const RECT& log
                  const Brush& brush, DWORD rop) {
     if (area.empty() || brush.style == BS_NULL)
         return;
+    FillPattern(area, logical, DevicePattern(dc, brush), rop);
+}
+
+void FillPattern(const PaintArea& area, const RECT& logical, const DevicePattern& pattern,
+                 DWORD rop) {
+    if (area.empty())
+        return;
     const BYTE table = Rop3Table(rop);
     const RECT wanted{logical.left + area.origin.x, logical.top + area.origin.y,
                       logical.right + area.origin.x, logical.bottom + area.origin.y};
-    const DevicePattern pattern(dc, brush);
     for (const RECT& clip : area.rects) {
         RECT r;
         if (!Intersect(clip, wanted, &r))

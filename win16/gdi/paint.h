@@ -43,6 +43,9 @@ struct DevicePattern {
 // raster operation that does not use a source.
 void FillPattern(const DeviceContext& dc, const PaintArea& area, const RECT& logical,
                  const Brush& brush, DWORD rop);
+// The same with a pattern already resolved for the device context.
+void FillPattern(const PaintArea& area, const RECT& logical, const DevicePattern& pattern,
+                 DWORD rop);
 
 // Sets one pixel (canvas coordinates) with the pen's raster operation.
 void PlotPixel(const DeviceContext& dc, const PaintArea& area, int cx, int cy, std::uint32_t pixel);

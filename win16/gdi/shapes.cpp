@@ -175,13 +175,21 @@ BOOL Ellipse(HDC handle, int left, int top, int right, int bottom) {
     const Pen& pen = CurrentPen(*dc);
     const bool outline = pen.style != PS_NULL;
     const Brush& brush = CurrentBrush(*dc);
+    const DevicePattern pattern(*dc, brush);
+    const bool fill = brush.style != BS_NULL;
     for (int y = r.top; y < r.bottom; ++y) {
         const auto [from, to] = rows.spans[y - r.top];
-        for (int x = from; x <= to; ++x) {
-            if (outline && rows.onOutline(x, y))
+        // The inside between the outline's pixels, in runs.
+        int run = from;
+        for (int x = from; x <= to + 1; ++x) {
+            const bool edge = x > to || (outline && rows.onOutline(x, y));
+            if (!edge)
+                continue;
+            if (fill && x > run)
+                FillPattern(area, RECT{run, y, x, y + 1}, pattern, PATCOPY);
+            if (x <= to)
                 PlotPen(*dc, area, pen, x, y);
-            else if (brush.style != BS_NULL)
-                FillPattern(*dc, area, RECT{x, y, x + 1, y + 1}, brush, PATCOPY);
+            run = x + 1;
         }
     }
     return TRUE;
