@@ -1,0 +1,27 @@
+// The horoscope window (the document window of kind 261): the day's report in
+// its ReportView, the date field and the two arrow buttons that step the day.
+#pragma once
+
+#include <win16/win16.h>
+
+#include "horoscope/report_window.h"
+
+constexpr WORD ReportViewId = 101;
+constexpr WORD HoroscopeDateField = 800;
+constexpr WORD DayBackButton = 1113;
+constexpr WORD DayForwardButton = 1114;
+
+// The date field's text that the field handler last took up.
+constexpr int LastDateTextSize = 12;
+extern char LastDateText[LastDateTextSize];
+
+void InitHoroscopeWindow(HWND window);
+HWND CreateReportView(HWND window);
+// Field 800 lost the focus: takes up a changed date and shows its horoscope.
+void HoroscopeDateFieldLostFocus(HWND window);
+
+LRESULT ArrowButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam);
+void StepDateForward(HWND button);
+void StepDateBack(HWND button);
+// Waits, without processing messages, until more than ticks ticks have passed.
+void WaitTicks(int ticks);
