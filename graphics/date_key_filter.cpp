@@ -1,6 +1,38 @@
 // The keystroke filter of the date and time fields.
 #include "graphics/date_key_filter.h"
 
-KeyVerdict FilterDateKey(WORD, int, char) {
+namespace {
+
+constexpr WORD BirthDate = 702;
+constexpr WORD BirthTime = 705;
+constexpr WORD HoroscopeDateField = 800;
+
+bool IsDateField(WORD id) {
+    return id == BirthDate || id == HoroscopeDateField;
+}
+
+} // namespace
+
+BOOL IsFilteredField(WORD id) {
+    return IsDateField(id) || id == BirthTime;
+}
+
+KeyVerdict FilterDateKey(WORD id, int length, char character) {
+    bool date = IsDateField(id);
+    if (character == '\b' || character == '.')
+        return KeyVerdict::Pass;
+    if (character == ' ')
+        return KeyVerdict::Refuse;
+    if (character == '/' && date && (length == 2 || length == 5))
+        return KeyVerdict::Pass;
+    // Just after an automatic separator a typed one is a habit, not an error.
+    if (character == '/' && date && (length == 3 || length == 6))
+        return KeyVerdict::Drop;
+    if (character < '0' || character > '9')
+        return KeyVerdict::Refuse;
+    if (date && (length == 1 || length == 4))
+        return KeyVerdict::PassWithSlash;
+    if (id == BirthTime && length == 1)
+        return KeyVerdict::PassWithColon;
     return KeyVerdict::Pass;
 }
