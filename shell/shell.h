@@ -56,7 +56,6 @@ struct OpenDialogSlot {
 };
 extern OpenDialogSlot OpenDialogTable[OpenDialogSlots];
 
-int PASCAL WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int showState);
 BOOL StartApplication(HINSTANCE instance);
 BOOL CreateFrameWindow(HINSTANCE instance, int showState);
 // Runs the message loop until the quit request; returns its value.

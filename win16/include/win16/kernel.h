@@ -14,6 +14,10 @@ constexpr int WSPRINTF_LIMIT = 1024;
 int wsprintf(LPSTR buffer, LPCSTR format, ...);
 int wvsprintf(LPSTR buffer, LPCSTR format, va_list args);
 
+// number * numerator / denominator, computed without overflow and rounded to
+// the nearest integer, a half away from zero; -1 when the denominator is 0.
+int MulDiv(int number, int numerator, int denominator);
+
 // ---- Settings files ---------------------------------------------------------
 // A bare file name lives in the settings directory. A null key lists all keys
 // of the section, each ended by a NUL, the list by another.
