@@ -132,7 +132,7 @@ int CheckBirthRecord() {
     if (BirthRecord.name[0] == '\0')
         return 1;
     if (std::strlen(BirthRecord.birthDate) != DateTextLength ||
-        !CheckDateText(BirthRecord.birthDate))
+        CheckDateText(BirthRecord.birthDate) != 0)
         return 2;
     if (std::strlen(BirthRecord.birthTime) != TimeTextLength)
         return 3;
