@@ -127,4 +127,17 @@ void BM_StretchedMap(benchmark::State& state) {
 }
 BENCHMARK(BM_StretchedMap)->Unit(benchmark::kMicrosecond);
 
+// A font made, used and deleted within one paint, as dialogs do.
+void BM_FontForOnePaint(benchmark::State& state) {
+    Window window;
+    for (auto _ : state) {
+        HFONT font = CreateFont(-13, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+        HGDIOBJ old = SelectObject(window.dc, font);
+        TextOut(window.dc, 4, 4, "Birth date", 10);
+        SelectObject(window.dc, old);
+        DeleteObject(font);
+    }
+}
+BENCHMARK(BM_FontForOnePaint)->Unit(benchmark::kMicrosecond);
+
 } // namespace

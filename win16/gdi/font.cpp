@@ -11,6 +11,7 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -330,12 +331,31 @@ const Glyph& FontFace::glyph(unsigned char c) {
     return *slot;
 }
 
+// The parts of a logical font that choose its face, as a key: programs make
+// the same font again and again, and finding a face costs a fontconfig
+// match and opening the font file.
+std::string RequestKey(const LOGFONT& logical) {
+    std::string key = std::to_string(logical.lfHeight) + "/" +
+                      std::to_string(logical.lfWeight >= FW_SEMIBOLD) + "/" +
+                      std::to_string(logical.lfItalic != 0) + "/" +
+                      std::to_string(logical.lfUnderline != 0) + "/" +
+                      std::to_string(logical.lfPitchAndFamily) + "/";
+    for (const char* p = logical.lfFaceName; *p && p < logical.lfFaceName + LF_FACESIZE; ++p)
+        key += static_cast<char>(std::tolower(static_cast<unsigned char>(*p)));
+    return key;
+}
+
 FontFace& RealiseFont(HFONT handle) {
     Font* font = FindFont(handle);
     if (!font)
         font = FindFont(GetStockObject(SYSTEM_FONT));
-    if (!font->face)
-        font->face = Realise(font->logical);
+    if (!font->face) {
+        static std::map<std::string, std::shared_ptr<FontFace>> requests;
+        std::shared_ptr<FontFace>& face = requests[RequestKey(font->logical)];
+        if (!face)
+            face = Realise(font->logical);
+        font->face = face;
+    }
     return *font->face;
 }
 
