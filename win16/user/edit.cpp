@@ -17,9 +17,13 @@ StateTable<Edit>& Edits() {
     return table;
 }
 
-int Length(const Edit& e) { return static_cast<int>(e.text.size()); }
+int Length(const Edit& e) {
+    return static_cast<int>(e.text.size());
+}
 
-int ClampIndex(const Edit& e, int at) { return std::clamp(at, 0, Length(e)); }
+int ClampIndex(const Edit& e, int at) {
+    return std::clamp(at, 0, Length(e));
+}
 
 void SetSelection(Edit& e, LPARAM lParam) {
     Selection before = e.sel;
@@ -83,7 +87,8 @@ void SelectWord(Edit& e, LPARAM lParam) {
     int at = IndexAtPoint(e, p);
     e.sel.anchor = win16::user::edit::PreviousWordStart(e.text, std::min(at + 1, Length(e)));
     int end = at;
-    while (end < Length(e) && !std::isspace(static_cast<unsigned char>(e.text[static_cast<std::size_t>(end)])))
+    while (end < Length(e) &&
+           !std::isspace(static_cast<unsigned char>(e.text[static_cast<std::size_t>(end)])))
         ++end;
     e.sel.caret = end;
     SelectionChanged(e, before);
@@ -216,11 +221,14 @@ LRESULT Handle(Edit& e, UINT message, WPARAM wParam, LPARAM lParam) {
             return static_cast<LRESULT>(e.lines.size());
         case EM_LINEINDEX: {
             int line = LineArgument(e, wParam);
-            return line < static_cast<int>(e.lines.size()) ? e.lines[static_cast<std::size_t>(line)].start : -1;
+            return line < static_cast<int>(e.lines.size())
+                       ? e.lines[static_cast<std::size_t>(line)].start
+                       : -1;
         }
         case EM_LINELENGTH: {
             int at = static_cast<short>(wParam) == -1 ? e.sel.caret : ClampIndex(e, wParam);
-            const Line& l = e.lines[static_cast<std::size_t>(win16::user::edit::LineOf(e.lines, at))];
+            const Line& l =
+                e.lines[static_cast<std::size_t>(win16::user::edit::LineOf(e.lines, at))];
             return l.end - l.start;
         }
         case EM_LINEFROMCHAR: {
@@ -260,7 +268,9 @@ LRESULT Handle(Edit& e, UINT message, WPARAM wParam, LPARAM lParam) {
 
 namespace edit_control {
 
-bool IsMultiLine(const Edit& e) { return (e.style & ES_MULTILINE) != 0; }
+bool IsMultiLine(const Edit& e) {
+    return (e.style & ES_MULTILINE) != 0;
+}
 
 void TextChanged(Edit& e) {
     e.modified = true;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "user/control_common.h"
 #include "user/window_internal.h"
 
 namespace win16::user {
@@ -19,6 +20,7 @@ static std::vector<std::unique_ptr<WindowClass>>& Classes() {
 WindowClass* FindWindowClass(LPCSTR name) {
     if (!name)
         return nullptr;
+    RegisterControlClasses(); // the system's classes exist before any lookup
     for (auto& c : Classes()) {
         if (IS_INTRESOURCE(name) ? c->atom == LOWORD(reinterpret_cast<LPARAM>(name))
                                  : strcasecmp(c->name.c_str(), name) == 0)

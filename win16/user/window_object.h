@@ -67,6 +67,9 @@ struct Window {
     bool destroyed = false;   // WM_DESTROY has been sent
     bool created = false;     // WM_CREATE has returned
 
+    // The window scroll bars (SB_HORZ, SB_VERT): minimum, maximum, position.
+    int scrollBars[2][3] = {{0, 100, 0}, {0, 100, 0}};
+
     // Top-level windows only: the backing store of the whole window.
     std::unique_ptr<gdi::Canvas> canvas;
     int openDCs = 0;
