@@ -1,0 +1,215 @@
+// zodikon-shot SCRIPT: the program on the headless screen, driven by a
+// script of clicks, keys, menu commands, screenshots and dumps.
+//
+// The program runs its own message loop (WinMain). Each line of the script
+// runs when that loop, or a modal loop inside it such as a message box's,
+// waits for input; after the last line the frame is closed and the program
+// ends as it would on the desktop.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <win16/automation.h>
+#include <win16/win16.h>
+
+#include "records/birth_record.h"
+#include "shell/shell.h"
+#include "shell/shot/shot_script.h"
+
+namespace {
+
+namespace automation = win16::automation;
+
+constexpr int kScriptLimit = 1 << 20;
+
+[[noreturn]] void Fail(int line, const std::string& message) {
+    std::fprintf(stderr, "zodikon-shot: line %d: %s\n", line, message.c_str());
+    std::fflush(stdout);
+    std::_Exit(1);
+}
+
+bool ReadScript(const char* path, std::string& text) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return false;
+    std::ostringstream content;
+    content << file.rdbuf();
+    text = content.str();
+    return text.size() <= kScriptLimit;
+}
+
+HWND ActiveDocumentWindow() {
+    return LOWORD(SendMessage(MdiClientWindow, WM_MDIGETACTIVE, 0, 0));
+}
+
+// The command of a menu item found by the texts of its popup and itself.
+int MenuCommand(const shot::Action& action) {
+    HMENU bar = GetMenu(FrameWindow);
+    char text[128];
+    for (int i = 0; i < GetMenuItemCount(bar); ++i) {
+        GetMenuString(bar, i, text, sizeof text, MF_BYPOSITION);
+        if (action.menu[0] != text)
+            continue;
+        HMENU popup = GetSubMenu(bar, i);
+        for (int j = 0; j < GetMenuItemCount(popup); ++j) {
+            GetMenuString(popup, j, text, sizeof text, MF_BYPOSITION);
+            if (action.menu[1] == text)
+                return GetMenuItemID(popup, j);
+        }
+    }
+    return -1;
+}
+
+void PrintRect(const RECT& r) {
+    std::printf("(%d, %d)-(%d, %d)", r.left, r.top, r.right, r.bottom);
+}
+
+void DumpSection(const char* section) {
+    char keys[2048];
+    int length = GetPrivateProfileString(section, nullptr, "", keys, sizeof keys, SettingsFile);
+    std::printf("[%s]\n", section);
+    for (const char* key = keys; key < keys + length && *key != '\0'; key += std::strlen(key) + 1) {
+        char value[256];
+        GetPrivateProfileString(section, key, "", value, sizeof value, SettingsFile);
+        std::printf("%s=%s\n", key, value);
+    }
+}
+
+void Dump() {
+    std::printf("windows:\n");
+    for (const automation::WindowInfo& w : automation::ListWindows()) {
+        if (!w.visible)
+            continue;
+        std::printf("  %s \"%s\" id %u ", w.className.c_str(), w.text.c_str(), w.id);
+        PrintRect(w.rect);
+        std::printf("%s%s\n", w.focused ? " focus" : "", w.active ? " active" : "");
+    }
+    std::printf("record: name \"%s\" date \"%s\" time \"%s\" place (%d, %d) (%.4f, %.4f)\n",
+                BirthRecord.name, BirthRecord.birthDate, BirthRecord.birthTime, BirthRecord.mapX,
+                BirthRecord.mapY, BirthRecord.mapFractionX, BirthRecord.mapFractionY);
+    std::printf("settings:\n");
+    DumpSection(ProgramSection);
+    DumpSection(FilesSection);
+    std::fflush(stdout);
+}
+
+void Run(const shot::Action& action) {
+    switch (action.verb) {
+        case shot::Verb::Click:
+            automation::Click(action.x, action.y);
+            break;
+        case shot::Verb::DoubleClick:
+            automation::DoubleClick(action.x, action.y);
+            break;
+        case shot::Verb::Press:
+            automation::Press(action.x, action.y);
+            break;
+        case shot::Verb::Release:
+            automation::Release(action.x, action.y);
+            break;
+        case shot::Verb::Move:
+            automation::MoveMouse(action.x, action.y);
+            break;
+        case shot::Verb::Key:
+            automation::PressKey(action.virtualKey, action.modifiers);
+            break;
+        case shot::Verb::Type:
+            automation::TypeText(action.text);
+            break;
+        case shot::Verb::Control: {
+            HWND control = GetDlgItem(ActiveDocumentWindow(), action.x);
+            if (control == 0)
+                Fail(action.line,
+                     "the active document window has no control " + std::to_string(action.x));
+            POINT centre = automation::CentreOf(control);
+            automation::Click(centre.x, centre.y);
+            break;
+        }
+        case shot::Verb::Menu: {
+            int command = MenuCommand(action);
+            if (command < 0)
+                Fail(action.line,
+                     "no menu item \"" + action.menu[0] + "\" \"" + action.menu[1] + "\"");
+            PostMessage(FrameWindow, WM_COMMAND, static_cast<WPARAM>(command), 0);
+            break;
+        }
+        case shot::Verb::Idle:
+            break;
+        case shot::Verb::Shot:
+            if (!automation::WriteScreenshot(action.text.c_str(), action.scale))
+                Fail(action.line, "cannot write " + action.text);
+            std::printf("wrote %s\n", action.text.c_str());
+            std::fflush(stdout);
+            break;
+        case shot::Verb::Dump:
+            Dump();
+            break;
+    }
+}
+
+bool ParseDate(const std::string& text, automation::Date& date) {
+    char end = 0;
+    return std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &date.year, &date.month, &date.day, &end) ==
+               3 &&
+           date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= 31;
+}
+
+// The script's settings first, then the environment's, then the defaults.
+void StartScreen(const shot::Settings& settings, const SYSTEMDATE& realToday) {
+    int width = 640;
+    int height = 480;
+    if (const char* screen = std::getenv("ZODIKON_SCREEN"))
+        std::sscanf(screen, "%dx%d", &width, &height);
+    width = settings.width.value_or(width);
+    height = settings.height.value_or(height);
+    if (settings.home)
+        setenv("ZODIKON_HOME", settings.home->c_str(), 1);
+    automation::StartHeadless(width, height);
+
+    const char* today = std::getenv("ZODIKON_TODAY");
+    std::string dateText = settings.today.value_or(today != nullptr ? today : "");
+    automation::Date date;
+    if (!dateText.empty()) {
+        if (!ParseDate(dateText, date))
+            Fail(0, "the date \"" + dateText + "\" is not YYYY-MM-DD");
+        automation::SetDate(date);
+    } else {
+        automation::SetDate({realToday.year, realToday.month, realToday.day});
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: zodikon-shot SCRIPT\n");
+        return 2;
+    }
+    std::string text;
+    if (!ReadScript(argv[1], text)) {
+        std::fprintf(stderr, "zodikon-shot: cannot read %s\n", argv[1]);
+        return 2;
+    }
+    shot::ParseResult parsed = shot::ParseScript(text);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "zodikon-shot: %s\n", parsed.error.c_str());
+        return 2;
+    }
+
+    SYSTEMDATE realToday;
+    GetSystemDate(&realToday); // before the virtual clock takes over
+    StartScreen(parsed.script.settings, realToday);
+    for (const shot::Action& action : parsed.script.actions)
+        automation::WhenIdle([action] { Run(action); });
+    automation::WhenIdle([] { PostMessage(FrameWindow, WM_CLOSE, 0, 0); });
+    // Still waiting after the close: a window such as a message box holds
+    // the program in a loop of its own.
+    automation::WhenIdle([] {
+        std::fflush(stdout);
+        std::_Exit(0);
+    });
+    return WinMain(1, 0, nullptr, SW_SHOWNORMAL);
+}

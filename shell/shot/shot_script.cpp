@@ -1,0 +1,210 @@
+#include "shell/shot/shot_script.h"
+
+#include <cctype>
+#include <charconv>
+#include <sstream>
+
+#include <win16/automation.h>
+#include <win16/win16.h>
+
+namespace shot {
+namespace {
+
+struct NamedKey {
+    const char* name;
+    int virtualKey;
+};
+
+constexpr NamedKey kNamedKeys[] = {
+    {"Tab", VK_TAB},       {"Enter", VK_RETURN},   {"Return", VK_RETURN},  {"Escape", VK_ESCAPE},
+    {"Esc", VK_ESCAPE},    {"Space", VK_SPACE},    {"Backspace", VK_BACK}, {"Delete", VK_DELETE},
+    {"Insert", VK_INSERT}, {"Home", VK_HOME},      {"End", VK_END},        {"PageUp", VK_PRIOR},
+    {"PageDown", VK_NEXT}, {"Up", VK_UP},          {"Down", VK_DOWN},      {"Left", VK_LEFT},
+    {"Right", VK_RIGHT},   {"Minus", VK_SUBTRACT}, {"-", VK_SUBTRACT},
+};
+
+bool SameText(const std::string& a, const char* b) {
+    std::size_t i = 0;
+    for (; i < a.size() && b[i] != '\0'; ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return i == a.size() && b[i] == '\0';
+}
+
+bool ParseInt(const std::string& word, int& value) {
+    const char* end = word.data() + word.size();
+    auto [at, error] = std::from_chars(word.data(), end, value);
+    return error == std::errc{} && at == end;
+}
+
+bool KeyOfName(const std::string& name, int& virtualKey) {
+    if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) {
+        virtualKey = std::toupper(static_cast<unsigned char>(name[0]));
+        return true;
+    }
+    if (name.size() >= 2 && (name[0] == 'F' || name[0] == 'f')) {
+        int number = 0;
+        if (ParseInt(name.substr(1), number) && number >= 1 && number <= 12) {
+            virtualKey = VK_F1 + number - 1;
+            return true;
+        }
+    }
+    for (const NamedKey& key : kNamedKeys) {
+        if (SameText(name, key.name)) {
+            virtualKey = key.virtualKey;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The words of a line; a word in double quotes may hold blanks.
+bool SplitWords(const std::string& line, std::vector<std::string>& words) {
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (std::isspace(static_cast<unsigned char>(line[i]))) {
+            ++i;
+            continue;
+        }
+        std::string word;
+        if (line[i] == '"') {
+            std::size_t close = line.find('"', i + 1);
+            if (close == std::string::npos)
+                return false;
+            word = line.substr(i + 1, close - i - 1);
+            i = close + 1;
+        } else {
+            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])))
+                word += line[i++];
+        }
+        words.push_back(word);
+    }
+    return true;
+}
+
+struct VerbName {
+    const char* name;
+    Verb verb;
+};
+constexpr VerbName kPointVerbs[] = {{"click", Verb::Click},
+                                    {"dblclick", Verb::DoubleClick},
+                                    {"press", Verb::Press},
+                                    {"release", Verb::Release},
+                                    {"move", Verb::Move}};
+
+// One line into an action or a setting; an empty answer on success.
+std::string ParseLine(const std::string& line, int number, Script& script) {
+    std::vector<std::string> words;
+    if (!SplitWords(line, words))
+        return "a quote is not closed";
+    const std::string& verb = words[0];
+    Action action;
+    action.line = number;
+    for (const VerbName& point : kPointVerbs) {
+        if (verb == point.name) {
+            if (words.size() != 3 || !ParseInt(words[1], action.x) || !ParseInt(words[2], action.y))
+                return verb + " needs X and Y";
+            action.verb = point.verb;
+            script.actions.push_back(action);
+            return "";
+        }
+    }
+    if (verb == "key") {
+        if (words.size() != 2 || !ParseKeyName(words[1], action.virtualKey, action.modifiers))
+            return "unknown key";
+        action.verb = Verb::Key;
+    } else if (verb == "type") {
+        std::size_t start = line.find("type") + 4;
+        action.verb = Verb::Type;
+        action.text = start < line.size() ? line.substr(start + 1) : "";
+    } else if (verb == "control") {
+        if (words.size() != 2 || !ParseInt(words[1], action.x))
+            return "control needs an id";
+        action.verb = Verb::Control;
+    } else if (verb == "menu") {
+        if (words.size() != 3)
+            return "menu needs the popup and the item";
+        action.verb = Verb::Menu;
+        action.menu = {words[1], words[2]};
+    } else if (verb == "idle" && words.size() == 1) {
+        action.verb = Verb::Idle;
+    } else if (verb == "shot") {
+        if (words.size() < 2 || words.size() > 3 ||
+            (words.size() == 3 &&
+             (!ParseInt(words[2], action.scale) || action.scale < 1 || action.scale > 8)))
+            return "shot needs a file name and an optional scale 1-8";
+        action.verb = Verb::Shot;
+        action.text = words[1];
+    } else if (verb == "dump" && words.size() == 1) {
+        action.verb = Verb::Dump;
+    } else if ((verb == "home" || verb == "today" || verb == "screen") && !script.actions.empty()) {
+        return verb + " must come before the first action";
+    } else if (verb == "home" && words.size() == 2) {
+        script.settings.home = words[1];
+        return "";
+    } else if (verb == "today" && words.size() == 2) {
+        script.settings.today = words[1];
+        return "";
+    } else if (verb == "screen" && words.size() == 3) {
+        int width = 0;
+        int height = 0;
+        if (!ParseInt(words[1], width) || !ParseInt(words[2], height) || width < 64 ||
+            height < 64 || width > 4096 || height > 4096)
+            return "screen needs a width and a height of 64-4096";
+        script.settings.width = width;
+        script.settings.height = height;
+        return "";
+    } else {
+        return "unknown line \"" + line + "\"";
+    }
+    script.actions.push_back(action);
+    return "";
+}
+
+} // namespace
+
+bool ParseKeyName(const std::string& name, int& virtualKey, unsigned& modifiers) {
+    modifiers = 0;
+    std::string rest = name;
+    struct Modifier {
+        const char* prefix;
+        unsigned bit;
+    };
+    const Modifier prefixes[] = {{"Shift+", win16::automation::kShift},
+                                 {"Ctrl+", win16::automation::kControl},
+                                 {"Alt+", win16::automation::kAlt}};
+    for (bool found = true; found;) {
+        found = false;
+        for (const Modifier& modifier : prefixes) {
+            std::size_t length = std::char_traits<char>::length(modifier.prefix);
+            if (rest.size() > length && SameText(rest.substr(0, length), modifier.prefix)) {
+                modifiers |= modifier.bit;
+                rest = rest.substr(length);
+                found = true;
+            }
+        }
+    }
+    return KeyOfName(rest, virtualKey);
+}
+
+ParseResult ParseScript(const std::string& text) {
+    ParseResult result;
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        std::size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#')
+            continue;
+        std::string error = ParseLine(line.substr(first), number, result.script);
+        if (!error.empty()) {
+            result.error = "line " + std::to_string(number) + ": " + error;
+            return result;
+        }
+    }
+    return result;
+}
+
+} // namespace shot
