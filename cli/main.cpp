@@ -7,6 +7,7 @@
 #include <win16/win16.h>
 
 #include "cli/report_commands.h"
+#include "cli/step_command.h"
 #include "ephemeris/calendar.h"
 #include "ephemeris/chart.h"
 #include "ephemeris/positions.h"
@@ -20,7 +21,7 @@ constexpr int ExitUsage = 2;
 const char Usage[] = "usage: zodikon-cli positions MM/DD/YYYY | chart BIRTHTEXT MM/DD/YYYY | "
                      "transits BIRTHTEXT MM/DD/YYYY | check DATETEXT | record FILE | "
                      "report BIRTHTEXT MM/DD/YYYY [--silly] [--name NAME] | sign BIRTHTEXT | "
-                     "texts [RESOURCES_DIRECTORY]\n";
+                     "texts [RESOURCES_DIRECTORY] | step up|down FIELDTEXT MM/DD/YYYY\n";
 
 int Fail(const char* message, const char* argument) {
     std::fprintf(stderr, "zodikon-cli: %s: \"%s\"\n", message, argument);
@@ -153,6 +154,8 @@ int main(int argc, char** argv) {
         return RunSignCommand(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "texts") == 0)
         return RunTextsCommand(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "step") == 0)
+        return RunStepCommand(argc, argv);
     std::fputs(Usage, stderr);
     return ExitUsage;
 }

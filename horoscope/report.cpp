@@ -11,11 +11,12 @@ bool SameDay(const CalendarDate& a, const CalendarDate& b) {
     return a.day == b.day && a.month == b.month && a.year == b.year;
 }
 
-// Replaces the report with the line that names the next day with a transit.
+// Replaces the report with the line that names the next day with a transit;
+// its year shows its last two digits, as the date field does.
 void WriteNoTransitsLine(HGLOBAL report, const CalendarDate& found) {
     char* text = static_cast<char*>(GlobalLock(report));
     wsprintf(text, "%s %2.2d/%2.2d/%2.2d", NoTransitsText, found.month, found.day,
-             found.year - 1900);
+             (found.year % 100 + 100) % 100);
     GlobalUnlock(report);
 }
 

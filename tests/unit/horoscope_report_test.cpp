@@ -99,7 +99,7 @@ TEST_F(HoroscopeReport, ALaterDayGivesOnlyTheNoTransitLine) {
     const Case cases[] = {
         {{21, 12, 1993, 0}, "No transits today. Your next transit will be on: 12/21/93"},
         {{1, 1, 1994, 0}, "No transits today. Your next transit will be on: 01/01/94"},
-        {{3, 2, 2001, 0}, "No transits today. Your next transit will be on: 02/03/101"},
+        {{3, 2, 2001, 0}, "No transits today. Your next transit will be on: 02/03/01"},
     };
     for (const Case& c : cases) {
         SetTransitList(c.found, {"SunCoSun", "MarSqVen"});
