@@ -1,6 +1,7 @@
 #include "harness.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace ui {
@@ -10,13 +11,20 @@ void UiTest::SetUp() {
 }
 
 void UiTest::TearDown() {
-    if (!HasFailure())
-        return;
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "." + info->name();
     for (char& c : name)
         if (c == '/')
             c = '_';
+    // ZODIKON_SCREENSHOTS=<directory> keeps the last screen of every test,
+    // at 1x and 2x, for looking at what the tests draw.
+    if (const char* dir = std::getenv("ZODIKON_SCREENSHOTS")) {
+        std::string base = std::string(dir) + "/" + name;
+        win16::automation::WriteScreenshot((base + ".png").c_str(), 1);
+        win16::automation::WriteScreenshot((base + "@2x.png").c_str(), 2);
+    }
+    if (!HasFailure())
+        return;
     std::string path = name + ".png";
     if (win16::automation::WriteScreenshot(path.c_str(), 1))
         std::fprintf(stderr, "screenshot of the failure: %s\n", path.c_str());

@@ -1,6 +1,8 @@
 // The fixture of the UI tests: each test starts on a fresh headless screen
 // (640 x 480, virtual clock on 1 January 2000) and a failing test leaves its
-// screenshot, <test name>.png, in the directory the tests run in.
+// screenshot, <test name>.png, in the directory the tests run in. With the
+// setting ZODIKON_SCREENSHOTS=<directory> every test leaves its last screen
+// there, at 1x and 2x.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -97,8 +97,8 @@ TEST_F(SceneTest, PaintsFramePatternAndChildrenInZOrder) {
     for (POINT p : {POINT{0, 0}, POINT{1, 0}, POINT{5, 7}, POINT{200, 100}, POINT{291, 172}})
         EXPECT_COLOUR(ClientPixel(p.x, p.y), CheckerAt(p.x, p.y)) << p.x << "," << p.y;
     EXPECT_COLOUR(ClientPixel(25, 25), RGB(255, 0, 0));
-    // The blue child was created later, so it lies above the red one.
-    EXPECT_COLOUR(ClientPixel(70, 50), RGB(0, 0, 255));
+    // Children lie in the order of their creation, the first on top.
+    EXPECT_COLOUR(ClientPixel(70, 50), RGB(255, 0, 0));
     EXPECT_COLOUR(ClientPixel(110, 70), RGB(0, 0, 255));
     // The active caption, and the outer black line of the sizing border.
     EXPECT_COLOUR(Pixel(40 + 150, 30 + 10), GetSysColor(COLOR_ACTIVECAPTION));
@@ -127,9 +127,10 @@ TEST_F(SceneTest, HidingMovingAndRaisingChildrenRepaintsWhatTheyUncover) {
     EXPECT_COLOUR(ClientPixel(110, 70), CheckerAt(110, 70));
 
     ShowWindow(blue, SW_SHOWNA);
-    BringWindowToTop(red);
+    BringWindowToTop(blue);
     Settle();
-    EXPECT_COLOUR(ClientPixel(70, 50), RGB(255, 0, 0));
+    EXPECT_COLOUR(ClientPixel(70, 50), RGB(0, 0, 255));
+    EXPECT_COLOUR(ClientPixel(25, 25), RGB(255, 0, 0));
     EXPECT_COLOUR(ClientPixel(110, 70), RGB(0, 0, 255));
 
     MoveWindow(red, 150, 100, 30, 30, TRUE);

@@ -28,6 +28,9 @@ std::unique_ptr<Backend> Choose() {
     const char* display = std::getenv("ZODIKON_DISPLAY");
     bool headless = display && std::strcmp(display, "headless") == 0;
     bool desktop = display && std::strcmp(display, "desktop") == 0;
+    // Without a display server there is nothing to show windows on.
+    if (!display && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        headless = true;
     if (!headless) {
         if (auto sdl = MakeSdl(desktop, ScaleSetting()))
             return sdl;

@@ -24,10 +24,11 @@ constexpr int kRightButton = 1;
 constexpr int kMiddleButton = 2;
 
 struct InputEvent {
-    enum class Kind { MouseMove, ButtonDown, ButtonUp, KeyDown, KeyUp, Char, Quit };
+    enum class Kind { MouseMove, ButtonDown, ButtonUp, Wheel, KeyDown, KeyUp, Char, Quit };
     Kind kind = Kind::MouseMove;
     POINT pt{0, 0};     // screen position (mouse events)
     int button = 0;     // ButtonDown / ButtonUp
+    int wheel = 0;      // Wheel: +120 a notch away from the user, -120 towards
     int virtualKey = 0; // KeyDown / KeyUp
     unsigned modifiers = 0;
     BYTE character = 0; // Char: one character of the 8-bit character set
@@ -70,6 +71,7 @@ class Backend {
     virtual void placeWindow(HWND window, const RECT& screenRect, bool visible) = 0;
     virtual void raiseWindow(HWND window) = 0;
     virtual void forgetWindow(HWND window) = 0;
+    virtual void titleWindow(HWND, const std::string&) {}
     // Shows the window's canvas (its top-left part of the window's size).
     virtual void present(HWND window, const gdi::Canvas& canvas, const RECT& screenRect) = 0;
 

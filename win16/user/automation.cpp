@@ -175,6 +175,14 @@ void Drag(int fromX, int fromY, int toX, int toY, int steps) {
     Release(toX, toY, 0);
 }
 
+void Wheel(int x, int y, int distance) {
+    InputEvent e;
+    e.kind = Kind::Wheel;
+    e.pt = POINT{x, y};
+    e.wheel = distance;
+    Queue(e);
+}
+
 void KeyDown(int virtualKey) {
     Key(Kind::KeyDown, virtualKey);
 }

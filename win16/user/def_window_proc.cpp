@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "backend/backend.h"
 #include "user/nonclient_hooks.h"
 #include "user/window_internal.h"
 #include "win16/gdi.h"
@@ -16,6 +17,8 @@ POINT ScreenPoint(LPARAM lParam) {
 
 LRESULT SetText(Window& w, LPCSTR text) {
     w.text = text ? text : "";
+    if (IsTopLevel(w))
+        win16::backend::Current().titleWindow(w.handle, w.text);
     if ((w.style & WS_CAPTION) == WS_CAPTION) {
         w.frameDue = true;
         PaintFrameNow(w);

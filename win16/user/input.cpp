@@ -283,6 +283,21 @@ bool MouseMessage(const InputEvent& e, MSG* msg) {
     return true;
 }
 
+bool WheelMessage(const InputEvent& e, MSG* msg) {
+    HWND target = GetFocus();
+    if (!target)
+        target = WindowFromPoint(e.pt);
+    if (!target)
+        return false;
+    *msg = MSG{target,
+               WM_MOUSEWHEEL,
+               static_cast<WPARAM>(static_cast<short>(e.wheel)),
+               Point(e.pt.x, e.pt.y),
+               e.time,
+               e.pt};
+    return true;
+}
+
 // --- Keys ------------------------------------------------------------------
 
 bool KeyMessage(const InputEvent& e, MSG* msg) {
@@ -339,6 +354,10 @@ bool DescribeWithoutTaking(const InputEvent& e, HWND filter, MSG* msg) {
             msg->lParam = Point(p.x, p.y);
             break;
         }
+        case Kind::Wheel:
+            msg->hwnd = GetFocus() ? GetFocus() : WindowFromPoint(e.pt);
+            msg->message = WM_MOUSEWHEEL;
+            break;
         case Kind::KeyDown:
         case Kind::KeyUp:
         case Kind::Char:
@@ -412,6 +431,9 @@ bool TakeInputMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove)
             case Kind::ButtonDown:
             case Kind::ButtonUp:
                 made = MouseMessage(e, msg);
+                break;
+            case Kind::Wheel:
+                made = WheelMessage(e, msg);
                 break;
             case Kind::KeyDown:
             case Kind::KeyUp:

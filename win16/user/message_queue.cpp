@@ -67,6 +67,9 @@ bool TakeMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
         return true;
     if (TakeInputMessage(msg, filter, first, last, remove))
         return true;
+    // Input used up on the way (a menu choosing its command) may have posted.
+    if (TakePosted(msg, filter, first, last, remove))
+        return true;
     if (Queue().quitPosted) {
         *msg = MSG{0, WM_QUIT, static_cast<WPARAM>(Queue().quitCode), 0, GetTickCount(), {0, 0}};
         if (remove)

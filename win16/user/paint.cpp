@@ -147,8 +147,9 @@ bool FindInTree(const Window& w, HWND* out) {
         *out = w.handle;
         return true;
     }
-    for (HWND h : w.children)
-        if (const Window* child = FindWindowObject(h))
+    // The bottom child first, so that what lies above is painted last.
+    for (auto it = w.children.rbegin(); it != w.children.rend(); ++it)
+        if (const Window* child = FindWindowObject(*it))
             if (FindInTree(*child, out))
                 return true;
     return false;
@@ -285,8 +286,8 @@ void PaintFrameNow(Window& w) {
 void PresentDirtyWindows() {
     if (DirtyTopLevels().empty())
         return;
-    std::set<HWND> dirty;
-    dirty.swap(DirtyTopLevels());
+    std::vector<HWND> dirty(DirtyTopLevels().begin(), DirtyTopLevels().end());
+    DirtyTopLevels().clear();
     for (HWND h : dirty) {
         Window* top = FindWindowObject(h);
         if (top && top->canvas && IsTopLevel(*top) && (top->style & WS_VISIBLE))

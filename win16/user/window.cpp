@@ -34,8 +34,14 @@ void ResolveDefaultPlacement(DWORD style, int& x, int& y, int& width, int& heigh
     }
 }
 
+// A new top-level window comes to the front; a new child window goes below
+// its siblings, so that the children's z-order is their creation order (the
+// tab order of a dialog's controls).
 void LinkIntoParent(Window& w, Window& parent) {
-    parent.children.insert(parent.children.begin(), w.handle);
+    if (w.style & WS_CHILD)
+        parent.children.push_back(w.handle);
+    else
+        parent.children.insert(parent.children.begin(), w.handle);
 }
 
 void UnlinkFromParent(Window& w) {

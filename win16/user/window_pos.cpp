@@ -149,6 +149,7 @@ void ApplyRect(Window& w, const RECT& r, bool redraw) {
 namespace win16::user {
 
 void PlaceTopLevel(Window& w) {
+    backend::Current().titleWindow(w.handle, w.text);
     backend::Current().placeWindow(w.handle, w.rect, (w.style & WS_VISIBLE) != 0);
     if (w.style & WS_VISIBLE)
         MarkCanvasDirty(w);

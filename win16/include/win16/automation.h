@@ -49,6 +49,8 @@ void Release(int x, int y, int button = 0);
 void Click(int x, int y, int button = 0, unsigned modifiers = 0);
 void DoubleClick(int x, int y);
 void Drag(int fromX, int fromY, int toX, int toY, int steps = 4);
+// The wheel turned by `distance` (120 a notch, positive away from the user).
+void Wheel(int x, int y, int distance);
 
 // Keys: a virtual key pressed and let go with the modifiers held around it.
 void PressKey(int virtualKey, unsigned modifiers = 0);

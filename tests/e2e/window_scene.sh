@@ -1,0 +1,53 @@
+#!/bin/sh
+# The window scene through the sdl backend in a real X server: the frame is
+# painted at its place, a click with xdotool reaches the child under it, and
+# Alt+F4 ends the program. Usage: window_scene.sh <window_scene_app>
+set -eu
+app=$1
+work=$(mktemp -d)
+trap 'kill $app_pid $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
+
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ZODIKON_SCALE=1 "$app" &
+app_pid=$!
+timeout 10 xdotool search --sync --name '^Scene$' >/dev/null
+
+pixel() { # x y: the colour of a screen pixel as "r,g,b"
+    import -window root "$work/shot.png"
+    convert "$work/shot.png" -format '%[fx:int(255*p{'"$1"','"$2"'}.r)],%[fx:int(255*p{'"$1"','"$2"'}.g)],%[fx:int(255*p{'"$1"','"$2"'}.b)]' info:
+}
+expect() { # x y colour what
+    for _ in $(seq 30); do
+        [ "$(pixel "$1" "$2")" = "$3" ] && return 0
+        sleep 0.1
+    done
+    echo "FAIL: $4: pixel ($1, $2) is $(pixel "$1" "$2"), expected $3" >&2
+    cp "$work/shot.png" "${TMPDIR:-/tmp}/window_scene_failure.png"
+    exit 1
+}
+
+# The frame at (40, 30): client area from (44, 53); the red child at (20, 20).
+expect 190 40 0,0,128 "active caption"
+expect 70 80 255,0,0 "red child"
+expect 150 120 0,0,255 "blue child"
+expect 110 100 255,0,0 "red child above the blue one"
+expect 250 150 192,192,192 "pattern background"
+expect 251 150 128,128,128 "pattern background"
+
+xdotool mousemove 70 80 click 1
+expect 70 80 0,255,0 "the clicked child"
+
+xdotool key alt+F4
+for _ in $(seq 50); do kill -0 $app_pid 2>/dev/null || break; sleep 0.1; done
+if kill -0 $app_pid 2>/dev/null; then
+    echo "FAIL: the program did not end on Alt+F4" >&2
+    exit 1
+fi
+wait $app_pid
+echo "window scene: ok"
