@@ -1,4 +1,24 @@
-// The About box's pictures and version text.
+// The About box: the maker's logo, the program's icon and the title drawn
+// over the window's background, and the version text.
 #include "graphics/about_box.h"
 
-void PaintAboutBox(HWND) {}
+#include "graphics/bitmaps.h"
+#include "shell/shell.h"
+
+namespace {
+
+constexpr WORD VersionField = 518;
+constexpr int ProgramIconId = 100;
+constexpr char VersionText[] = "Version 1.1";
+
+} // namespace
+
+void PaintAboutBox(HWND window) {
+    const HDC surface = GetDC(window);
+    DrawBitmap(surface, window, "Marlowick", 0, 174, TRUE);
+    // A loaded icon is shared with the frame's class: it is not destroyed here.
+    DrawIcon(surface, 112, 2, LoadIcon(ProgramInstance, MAKEINTRESOURCE(ProgramIconId)));
+    DrawBitmap(surface, window, "Title", 52, 32, TRUE);
+    SetDlgItemText(window, VersionField, VersionText);
+    ReleaseDC(window, surface);
+}

@@ -1,8 +1,99 @@
-// The Birth Place window's map and marker.
+// The Birth Place window: the map stretched over the client area, the
+// instruction and the closing hint, and the marker of the recorded point.
 #include "graphics/birthplace_map.h"
+
+#include <cmath>
+
+#include "graphics/bitmaps.h"
+#include "records/birth_record.h"
+#include "shell/shell.h"
 
 POINT MarkerPos = {0, 0};
 
-void PaintBirthplaceMap(HWND, HDC) {}
-void PickBirthplace(HWND, int, int) {}
-void DrawMarker(HDC, int, int) {}
+namespace {
+
+constexpr int MarkerRadius = 6;
+constexpr COLORREF MarkerRed = RGB(255, 0, 0);
+constexpr COLORREF MapCyan = RGB(0, 255, 255);
+
+constexpr char Instruction[] = "Click on your birthplace.\nYour birth longitude,\n"
+                               "latitude and timezone\nwill be recorded.";
+constexpr char ClosingHint[] = "You can just close this window, when you're done.";
+
+bool PlaceRecorded() {
+    return BirthRecord.mapX != 0;
+}
+
+// Loading a record moves the marker to the record's point.
+void MoveMarker(int x, int y) {
+    MarkerPos = POINT{x, y};
+}
+
+const bool MoveMarkerSet = [] {
+    MoveMarkerHook = MoveMarker;
+    return true;
+}();
+
+void DrawTexts(HDC surface, int width, int height) {
+    SetBkColor(surface, MapCyan);
+    SetTextColor(surface, RGB(0, 0, 0));
+    RECT instruction{width / 2, (height / 2) / 8 - 8, width, height};
+    DrawText(surface, Instruction, -1, &instruction, DT_LEFT | DT_NOCLIP);
+    TEXTMETRIC metrics;
+    GetTextMetrics(surface, &metrics);
+    RECT hint{0, height - metrics.tmHeight - 4, width, height};
+    DrawText(surface, ClosingHint, -1, &hint, DT_LEFT | DT_NOCLIP);
+}
+
+} // namespace
+
+void PaintBirthplaceMap(HWND window, HDC surface) {
+    DrawBitmap(surface, window, "Usa", 0, 0, FALSE);
+    RECT client;
+    GetClientRect(window, &client);
+    const HPEN red = CreatePen(PS_SOLID, 1, MarkerRed);
+    const HGDIOBJ previous = SelectObject(surface, red);
+    DrawTexts(surface, client.right, client.bottom);
+    if (PlaceRecorded()) {
+        // The marker keeps its place on the map when the window is resized.
+        const double x = static_cast<float>(client.right) * double{BirthRecord.mapFractionX};
+        const double y = static_cast<float>(client.bottom) * double{BirthRecord.mapFractionY};
+        MarkerPos = POINT{static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
+        DrawMarker(surface, MarkerPos.x, MarkerPos.y);
+    }
+    SelectObject(surface, previous);
+    DeleteObject(red);
+}
+
+void PickBirthplace(HWND window, int x, int y) {
+    RECT client;
+    GetClientRect(window, &client);
+    if (client.right <= 0 || client.bottom <= 0)
+        return; // no client area to click in
+    const HPEN red = CreatePen(PS_SOLID, 1, MarkerRed);
+    const HDC surface = GetDC(window);
+    const float fx = static_cast<float>(static_cast<double>(x) / client.right);
+    const float fy = static_cast<float>(static_cast<double>(y) / client.bottom);
+    const HGDIOBJ previous = SelectObject(surface, HighlightPen);
+    if (PlaceRecorded())
+        DrawMarker(surface, MarkerPos.x, MarkerPos.y);
+    MarkerPos = POINT{x, y};
+    BirthRecord.mapX = static_cast<std::int16_t>(x);
+    BirthRecord.mapY = static_cast<std::int16_t>(y);
+    BirthRecord.mapFractionX = fx;
+    BirthRecord.mapFractionY = fy;
+    SelectObject(surface, red);
+    DrawMarker(surface, x, y);
+    SelectObject(surface, previous);
+    DeleteObject(red);
+    ReleaseDC(window, surface);
+}
+
+void DrawMarker(HDC surface, int x, int y) {
+    const int r = MarkerRadius;
+    MoveTo(surface, x, y - r);
+    LineTo(surface, x, y + r + 1);
+    MoveTo(surface, x - r, y);
+    LineTo(surface, x + r + 1, y);
+    Arc(surface, x - r, y - r, x + r + 1, y + r + 1, x - r, y - r, x - r, y - r);
+}

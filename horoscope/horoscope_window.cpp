@@ -1,16 +1,153 @@
-// The horoscope window and its date stepping.
+// The horoscope window: the report of the day shown, the date field and the
+// arrow buttons that step the day, repeating while held down.
 #include "horoscope/horoscope_window.h"
+
+#include <cstring>
+#include <strings.h>
+
+#include "dialogs/mdi_dialog.h"
+#include "ephemeris/chart.h"
+#include "graphics/decorated_controls.h"
+#include "horoscope/date_stepping.h"
+#include "horoscope/transits.h"
+#include "records/birth_info_window.h"
 
 char LastDateText[LastDateTextSize] = "";
 
-void InitHoroscopeWindow(HWND) {}
-HWND CreateReportView(HWND) {
-    return 0;
+namespace {
+
+constexpr int StepTicks = 3;
+constexpr UINT SimpleBeep = static_cast<UINT>(-1);
+constexpr int DateProblem = 2;
+
+// The hourglass while a search runs.
+void ShowSearchCursor(BOOL searching) {
+    SetCursor(LoadCursor(0, searching ? IDC_WAIT : IDC_ARROW));
 }
-void HoroscopeDateFieldLostFocus(HWND) {}
-LRESULT ArrowButtonProc(HWND, UINT, WPARAM, LPARAM) {
-    return 0;
+
+const bool SearchCursorSet = [] {
+    SearchCursorHook = ShowSearchCursor;
+    return true;
+}();
+
+// The transits of the day and their report, with the day's transiting rows.
+void ShowHoroscopeOf(HWND window, const CalendarDate& date) {
+    ClearChartRows(TransitRow);
+    AppendTransitRows(date);
+    FindTransits(date);
+    SetHoroscopeTitle(window, date);
+    BuildReport(window, date);
 }
-void StepDateForward(HWND) {}
-void StepDateBack(HWND) {}
-void WaitTicks(int) {}
+
+void Step(HWND button, bool forward) {
+    WaitTicks(StepTicks);
+    MessageBeep(SimpleBeep);
+    const HWND window = GetParent(button);
+    char text[DateFieldTextSize] = "";
+    GetDlgItemText(window, HoroscopeDateField, text, sizeof text);
+    if (text[0] == '\0')
+        FormatDateFieldText(text, HoroscopeDate);
+    StepDateText(text, HoroscopeDate, forward);
+    SetDlgItemText(window, HoroscopeDateField, text);
+    // Show the new day at once: no messages are handled while the button is held.
+    UpdateWindow(GetDlgItem(window, HoroscopeDateField));
+}
+
+bool IsArrow(WORD id) {
+    return id == DayBackButton || id == DayForwardButton;
+}
+
+void StepByArrow(HWND button, WORD id) {
+    if (id == DayForwardButton)
+        StepDateForward(button);
+    else
+        StepDateBack(button);
+}
+
+} // namespace
+
+void InitHoroscopeWindow(HWND window) {
+    const HWND view = CreateReportView(window);
+    char text[DateFieldTextSize];
+    FormatDateFieldText(text, HoroscopeDate);
+    SetDlgItemText(window, HoroscopeDateField, text);
+    ShowHoroscopeOf(window, HoroscopeDate);
+    SetFocus(view);
+}
+
+HWND CreateReportView(HWND window) {
+    RECT client;
+    GetClientRect(window, &client);
+    const DWORD style = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | ES_MULTILINE |
+                        ES_AUTOVSCROLL | ES_READONLY;
+    const HWND view =
+        CreateWindowEx(WS_EX_NOPARENTNOTIFY, "EDIT", "", style, client.left, client.top,
+                       client.right - client.left, client.bottom - client.top, window,
+                       static_cast<HMENU>(ReportViewId),
+                       static_cast<HINSTANCE>(GetWindowWord(window, GWW_HINSTANCE)), nullptr);
+    if (view != 0)
+        OldEditProc = reinterpret_cast<WNDPROC>(
+            SetWindowLong(view, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(EditControlProc)));
+    return view;
+}
+
+void HoroscopeDateFieldLostFocus(HWND window) {
+    char text[LastDateTextSize] = "";
+    GetDlgItemText(window, HoroscopeDateField, text, sizeof text);
+    if (text[0] == '\0')
+        return;
+    // A text that begins the last one counts as unchanged.
+    if (strncasecmp(text, LastDateText, std::strlen(text)) == 0)
+        return;
+    std::memcpy(LastDateText, text, sizeof LastDateText);
+    if (CheckDateText(text) != 0) {
+        ShowEntryProblem(window, DateProblem, HoroscopeDateField);
+        return;
+    }
+    SetDlgItemText(window, ReportViewId, "");
+    const CalendarDate date = ReadDateFieldText(text, HoroscopeDate);
+    HoroscopeDate.day = date.day;
+    HoroscopeDate.month = date.month;
+    HoroscopeDate.year = date.year;
+    ShowHoroscopeOf(window, date);
+}
+
+LRESULT ArrowButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
+    const WORD id = static_cast<WORD>(GetDlgCtrlID(button));
+    if (!IsArrow(id))
+        return CallWindowProc(OldButtonProc, button, message, wParam, lParam);
+    switch (message) {
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK: {
+            // The button takes the focus first, so a typed date is taken up
+            // before the step.
+            const LRESULT result = CallWindowProc(OldButtonProc, button, message, wParam, lParam);
+            StepByArrow(button, id);
+            while (GetAsyncKeyState(VK_LBUTTON) & 0x8000)
+                StepByArrow(button, id);
+            return result;
+        }
+        case WM_LBUTTONUP: {
+            const LRESULT result = CallWindowProc(OldButtonProc, button, message, wParam, lParam);
+            // The field's focus loss takes up the stepped day: one report a press.
+            SetFocus(GetDlgItem(GetParent(button), HoroscopeDateField));
+            SetFocus(button);
+            return result;
+        }
+    }
+    return CallWindowProc(OldButtonProc, button, message, wParam, lParam);
+}
+
+void StepDateForward(HWND button) {
+    Step(button, true);
+}
+
+void StepDateBack(HWND button) {
+    Step(button, false);
+}
+
+void WaitTicks(int ticks) {
+    const DWORD start = GetTimerTicks();
+    while (GetTimerTicks() - start <= static_cast<DWORD>(ticks)) {
+    }
+}

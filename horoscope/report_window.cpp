@@ -1,6 +1,65 @@
 // The report, the title and the Sun-sign text put into their windows.
 #include "horoscope/report_window.h"
 
-void BuildReport(HWND, const CalendarDate&) {}
-void SetHoroscopeTitle(HWND, const CalendarDate&) {}
-void ShowSunSignText(HWND) {}
+#include "ephemeris/chart.h"
+#include "horoscope/horoscope_window.h"
+#include "horoscope/report.h"
+#include "records/birth_info_window.h"
+#include "records/birth_record.h"
+#include "shell/shell.h"
+
+namespace {
+
+// The Preferences menu is the frame bar's second item, or its third while a
+// maximized document window puts its own item in front.
+bool SeriousChecked() {
+    const HMENU bar = GetMenu(FrameWindow);
+    const HMENU preferences = GetSubMenu(bar, GetMenuItemCount(bar) == 4 ? 1 : 2);
+    return (GetMenuState(preferences, CmdSerious, MF_BYCOMMAND) & MF_CHECKED) != 0;
+}
+
+// Building a chart shows the Sun-sign text through this hook.
+const bool SunSignHookSet = [] {
+    ShowSunSignTextHook = ShowSunSignText;
+    return true;
+}();
+
+} // namespace
+
+void BuildReport(HWND window, const CalendarDate& date) {
+    const BOOL serious = SeriousChecked() ? TRUE : FALSE;
+    SetDlgItemText(window, ReportViewId, "");
+    const HGLOBAL report = BuildReportText(date, serious);
+    if (report == 0)
+        return;
+    SetDlgItemText(window, ReportViewId, static_cast<const char*>(GlobalLock(report)));
+    GlobalUnlock(report);
+    GlobalFree(report);
+}
+
+void SetHoroscopeTitle(HWND window, const CalendarDate& date) {
+    char title[HoroscopeTitleSize];
+    FormatHoroscopeTitle(title, BirthRecord.name, date);
+    SetWindowText(window, title);
+}
+
+void ShowSunSignText(HWND window) {
+    DWORD size = 0;
+    const HGLOBAL text = LoadTextResource(SunSignTextName(), size);
+    if (text == 0)
+        return;
+    const char* locked = static_cast<const char*>(LockResource(text));
+    const DWORD length = TextLength(locked, size);
+    SendDlgItemMessage(window, SunSignText, EM_LIMITTEXT, static_cast<WPARAM>(length), 0);
+    // The resource's text ends within its stored size; copy it to end it for sure.
+    HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, length + 1);
+    if (copy != 0) {
+        char* buffer = static_cast<char*>(GlobalLock(copy));
+        for (DWORD i = 0; i < length; ++i)
+            buffer[i] = locked[i];
+        SetDlgItemText(window, SunSignText, buffer);
+        GlobalUnlock(copy);
+        GlobalFree(copy);
+    }
+    FreeResource(text);
+}
