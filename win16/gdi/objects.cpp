@@ -41,6 +41,16 @@ HGDIOBJ AddSolidBrush(UINT style, COLORREF colour, bool stock = false) {
     return AddObject(std::move(object));
 }
 
+HBRUSH AddDibPatternBrush(const void* packed, std::size_t size, UINT usage) {
+    Canvas pattern;
+    if (!packed || usage != DIB_RGB_COLORS || !DecodePackedDib(packed, size, &pattern))
+        return 0;
+    auto object = NewObject(ObjectKind::Brush);
+    object->brush.style = BS_DIBPATTERN;
+    object->brush.pattern = std::move(pattern);
+    return AddObject(std::move(object));
+}
+
 HGDIOBJ AddStockFont(int which) {
     auto object = NewObject(ObjectKind::Font);
     object->font.logical = StockFontLogical(which);
@@ -267,30 +277,16 @@ HBRUSH CreatePatternBrush(HBITMAP handle) {
 }
 
 HBRUSH CreateDIBPatternBrushPt(const void* packed, UINT usage) {
-    if (!packed || usage != DIB_RGB_COLORS)
-        return 0;
-    Canvas pattern;
-    if (!DecodePackedDib(packed, kUnknownDibSize, &pattern))
-        return 0;
-    auto object = NewObject(ObjectKind::Brush);
-    object->brush.style = BS_DIBPATTERN;
-    object->brush.pattern = std::move(pattern);
-    return AddObject(std::move(object));
+    return AddDibPatternBrush(packed, kUnknownDibSize, usage);
 }
 
 HBRUSH CreateDIBPatternBrush(HGLOBAL packed, UINT usage) {
     const void* bytes = GlobalLock(packed);
     if (!bytes)
         return 0;
-    Canvas pattern;
-    const bool decoded = DecodePackedDib(bytes, GlobalSize(packed), &pattern);
+    HBRUSH brush = AddDibPatternBrush(bytes, GlobalSize(packed), usage);
     GlobalUnlock(packed);
-    if (!decoded || usage != DIB_RGB_COLORS)
-        return 0;
-    auto object = NewObject(ObjectKind::Brush);
-    object->brush.style = BS_DIBPATTERN;
-    object->brush.pattern = std::move(pattern);
-    return AddObject(std::move(object));
+    return brush;
 }
 
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits) {
