@@ -136,6 +136,11 @@ TEST_F(PictureTest, StretchDIBitsScalesAndCountsSourceRowsFromTheBottom) {
                       DIB_RGB_COLORS);
     EXPECT_EQ(band.at(0, 0), 0x808080u);
     EXPECT_EQ(band.at(0, 1), 0xFFFFFFu);
+    // A band that starts higher up hands over its own rows only.
+    SetDIBitsToDevice(band.dc, 0, 0, 3, 2, 0, 0, 1, 1, Bits(packed, c) + 12, Info(packed),
+                      DIB_RGB_COLORS);
+    EXPECT_EQ(band.at(0, 0), 0xFF0000u);
+    EXPECT_EQ(band.at(2, 0), 0x0000FFu);
 }
 
 // A device bitmap read back as a DIB gives the same rows as the DIB it was

@@ -142,9 +142,10 @@ bool ReadDibFormat(const void* info, std::size_t available, UINT usage, DibForma
     return true;
 }
 
-std::uint32_t DibPixel(const DibFormat& format, const BYTE* bits, int x, int r) {
-    const BYTE* row =
-        bits + static_cast<std::size_t>(r) * DibStride(format.width, format.bitsPerPixel);
+namespace {
+
+// The pixel at column x of one stored row.
+std::uint32_t RowPixel(const DibFormat& format, const BYTE* row, int x) {
     int index;
     switch (format.bitsPerPixel) {
         case 24:
@@ -164,12 +165,16 @@ std::uint32_t DibPixel(const DibFormat& format, const BYTE* bits, int x, int r) 
     return index < format.colourCount ? format.palette[index] : 0;
 }
 
+} // namespace
+
 void DecodeDibRows(const DibFormat& format, const BYTE* bits, int firstRow, int rows,
                    Canvas* canvas) {
-    for (int r = firstRow; r < firstRow + rows && r < format.height; ++r) {
-        std::uint32_t* out = canvas->row(format.height - 1 - r);
+    const int stride = DibStride(format.width, format.bitsPerPixel);
+    for (int i = 0; i < rows && firstRow + i < format.height; ++i) {
+        const BYTE* row = bits + static_cast<std::size_t>(i) * stride;
+        std::uint32_t* out = canvas->row(format.height - 1 - (firstRow + i));
         for (int x = 0; x < format.width; ++x)
-            out[x] = DibPixel(format, bits, x, r);
+            out[x] = RowPixel(format, row, x);
     }
 }
 
@@ -203,11 +208,8 @@ bool DecodeBand(const BITMAPINFO* info, const void* bits, UINT start, UINT lines
     if (start >= static_cast<UINT>(format->height))
         return true;
     const int rows = static_cast<int>(std::min<UINT>(lines, format->height - start));
-    // The bits point at row 'start', the first of the band.
-    const BYTE* base =
-        static_cast<const BYTE*>(bits) -
-        static_cast<std::ptrdiff_t>(start) * DibStride(format->width, format->bitsPerPixel);
-    DecodeDibRows(*format, base, static_cast<int>(start), rows, canvas);
+    // The bits start with row 'start', the first of the band.
+    DecodeDibRows(*format, static_cast<const BYTE*>(bits), static_cast<int>(start), rows, canvas);
     return true;
 }
 

@@ -35,11 +35,9 @@ struct DibFormat {
 // sizes out of range, a truncated table).
 bool ReadDibFormat(const void* info, std::size_t available, UINT usage, DibFormat* format);
 
-// The pixel at column x of stored row r (row 0 is the bottom one).
-std::uint32_t DibPixel(const DibFormat& format, const BYTE* bits, int x, int r);
-
-// Decodes rows [firstRow, firstRow + rows) of stored bits into the canvas,
-// whose top row is the DIB's top row.
+// Decodes the stored rows [firstRow, firstRow + rows) (row 0 is the bottom
+// one; bits points at row firstRow) into the canvas, whose top row is the
+// DIB's top row.
 void DecodeDibRows(const DibFormat& format, const BYTE* bits, int firstRow, int rows,
                    Canvas* canvas);
 
