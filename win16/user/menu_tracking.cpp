@@ -460,7 +460,7 @@ bool TakeInput(MSG* msg) {
                        (m >= WM_NCMOUSEMOVE && m <= WM_NCMBUTTONDBLCLK);
     if (!mouse)
         return false;
-    const UINT client = m >= WM_NCMOUSEMOVE ? m - WM_NCMOUSEMOVE + WM_MOUSEMOVE : m;
+    const UINT client = m < WM_MOUSEFIRST ? m - WM_NCMOUSEMOVE + WM_MOUSEMOVE : m;
     switch (client) {
         case WM_MOUSEMOVE:
             MouseMove(msg->pt, GetKeyState(VK_LBUTTON) < 0);

@@ -142,15 +142,15 @@ LRESULT PopupProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void RegisterPopupClass() {
-    static bool registered = false;
-    if (registered)
-        return;
     WNDCLASS wc{};
+    if (GetClassInfo(0, kPopupClass, &wc))
+        return;
+    wc = WNDCLASS{};
     wc.style = CS_GLOBALCLASS | CS_SAVEBITS;
     wc.lpfnWndProc = PopupProc;
     wc.hCursor = LoadCursor(0, IDC_ARROW);
     wc.lpszClassName = kPopupClass;
-    registered = RegisterClass(&wc) != 0;
+    RegisterClass(&wc);
 }
 
 // Keeps the popup on the screen: it opens upward or leftward where it
