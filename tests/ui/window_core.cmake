@@ -7,4 +7,5 @@ zodikon_unit_test(ui_window_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/window_scene_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_messages_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/window_frame_test.cpp
   LIBS ui_harness win16)

@@ -114,6 +114,7 @@ void StartHeadless(int width, int height) {
     backend::Install(std::move(headless));
     clock::UseVirtualClock();
     clock::SetTicks(0);
+    clock::SetAdvancePerRead(0);
     clock::SetDate(2000, 1, 1);
     Current() = Session{};
     Current().inputTime = 1000;
@@ -122,6 +123,10 @@ void StartHeadless(int width, int height) {
 void SetDate(Date date) {
     clock::SetDate(date.year, date.month, date.day);
 }
+void AdvanceTicksPerRead(DWORD milliseconds) {
+    clock::SetAdvancePerRead(milliseconds);
+}
+
 void AdvanceTicks(DWORD milliseconds) {
     clock::AdvanceTicks(milliseconds);
 }

@@ -22,8 +22,13 @@ bool IsMinimized(HWND hwnd) {
     return w && (w->style & WS_MINIMIZE);
 }
 
+} // namespace
+
+namespace win16::user {
+
 // The top-level window to activate when `leaving` stops being active: its
-// owner if that is shown, or else the topmost shown, enabled top-level window.
+// owner if that is shown, or else the topmost shown, enabled top-level window
+// that is not minimized.
 HWND NextToActivate(HWND leaving) {
     Window* w = FindWindowObject(leaving);
     if (w && w->owner) {
@@ -33,16 +38,12 @@ HWND NextToActivate(HWND leaving) {
     }
     for (HWND h : Desktop().children) {
         Window* other = FindWindowObject(h);
-        if (h != leaving && other && (other->style & WS_VISIBLE) && !(other->style & WS_DISABLED) &&
-            !other->destroyed)
+        if (h != leaving && other && (other->style & WS_VISIBLE) &&
+            !(other->style & (WS_DISABLED | WS_MINIMIZE)) && !other->destroyed)
             return h;
     }
     return 0;
 }
-
-} // namespace
-
-namespace win16::user {
 
 HWND ActiveWindow() {
     return State().active;

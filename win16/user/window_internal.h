@@ -30,6 +30,7 @@ bool TrackCaptionBox(POINT screen, bool released);
 void WindowGoingAway(Window& w); // moves focus, activation and capture elsewhere
 void ActivateWindow(HWND top, WPARAM how);
 HWND ActiveWindow();
+HWND NextToActivate(HWND leaving);
 void SetCaptureWindow(HWND hwnd);
 HWND CaptureWindow();
 

@@ -204,7 +204,7 @@ BOOL ShowWindow(HWND hwnd, int command) {
             }
             activate = command == SW_SHOWMINIMIZED;
             if (command == SW_MINIMIZE && ActiveWindow() == hwnd)
-                ActivateWindow(0, WA_ACTIVE);
+                ActivateWindow(NextToActivate(hwnd), WA_ACTIVE);
             break;
         case SW_SHOWMAXIMIZED:
             if (!(w->style & WS_MAXIMIZE)) {

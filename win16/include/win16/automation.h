@@ -28,6 +28,9 @@ struct Date {
 };
 void SetDate(Date date);
 void AdvanceTicks(DWORD milliseconds);
+// Every read of the tick count moves the clock on by this much, so that
+// program code that waits for ticks to pass comes to its end.
+void AdvanceTicksPerRead(DWORD milliseconds);
 
 // The "hardware" mouse buttons that GetAsyncKeyState reports, apart from the
 // presses and releases injected below.
