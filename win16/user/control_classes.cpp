@@ -6,6 +6,8 @@
 
 namespace win16::user {
 
+void RegisterMessageBoxClass(); // message_box.cpp
+
 namespace {
 
 void Register(const char* name, WNDPROC proc, UINT style, LPCSTR cursor) {
@@ -27,7 +29,10 @@ void RegisterControlClasses() {
     Register("BUTTON", controls::ButtonProc, 0, IDC_ARROW);
     Register("EDIT", controls::EditProc, CS_DBLCLKS, IDC_IBEAM);
     Register("STATIC", controls::StaticProc, 0, IDC_ARROW);
+    Register("LISTBOX", controls::ListBoxProc, CS_DBLCLKS, IDC_ARROW);
+    Register("COMBOBOX", controls::ComboBoxProc, 0, IDC_ARROW);
     Register("SCROLLBAR", controls::ScrollBarProc, CS_DBLCLKS, IDC_ARROW);
+    RegisterMessageBoxClass();
     scrollbars::InstallWindowBars();
 }
 

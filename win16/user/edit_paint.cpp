@@ -69,7 +69,10 @@ RECT FormatRect(const Edit& e) {
     RECT client = ClientRectOf(e.hwnd);
     RECT r{client.left + kMarginX, client.top, client.right - kMarginX, client.bottom};
     if (IsMultiLine(e)) {
+        // Whole lines only: a line that does not fit is not shown in part.
         r.top += kMultiLineMarginY;
+        int lines = std::max(1, (client.bottom - r.top) / e.lineHeight);
+        r.bottom = std::min(client.bottom, r.top + lines * e.lineHeight);
     } else {
         r.top += std::max(0, (client.bottom - client.top - e.lineHeight) / 2);
         r.bottom = std::min(client.bottom, r.top + e.lineHeight);
@@ -99,12 +102,11 @@ void Paint(Edit& e, HDC dc) {
 
     RECT format = FormatRect(e);
     int saved = SaveDC(dc);
-    IntersectClipRect(dc, format.left, format.top, format.right,
-                      IsMultiLine(e) ? client.bottom : format.bottom);
+    IntersectClipRect(dc, format.left, format.top, format.right, format.bottom);
     bool showSelection = e.focused || (e.style & ES_NOHIDESEL);
     int y = format.top;
     for (std::size_t i = static_cast<std::size_t>(e.topLine); i < e.lines.size(); ++i) {
-        if (y >= client.bottom)
+        if (y >= format.bottom)
             break;
         const Line& line = e.lines[i];
         DrawLine(dc, e, line, LineLeft(e, line, format) - e.xOffset, y, showSelection, textColour);
@@ -115,8 +117,8 @@ void Paint(Edit& e, HDC dc) {
     if (e.focused) {
         POINT caret = CaretPoint(e);
         RECT bar{caret.x, caret.y, caret.x + 1, caret.y + e.lineHeight};
-        if (bar.left >= format.left - 1 && bar.left <= format.right && bar.top >= client.top &&
-            bar.top < client.bottom)
+        if (bar.left >= format.left - 1 && bar.left <= format.right && bar.top >= format.top &&
+            bar.top < format.bottom)
             InvertRect(dc, &bar);
     }
 }

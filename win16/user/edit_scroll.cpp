@@ -33,8 +33,8 @@ void Relayout(Edit& e) {
 int VisibleLines(const Edit& e) {
     if (!IsMultiLine(e))
         return 1;
-    RECT client = ClientRectOf(e.hwnd);
-    return std::max(1, (client.bottom - client.top - 2) / e.lineHeight);
+    RECT format = FormatRect(e);
+    return std::max(1, (format.bottom - format.top) / e.lineHeight);
 }
 
 bool ScrollToCaret(Edit& e) {

@@ -122,7 +122,8 @@ Layout Measure(Box& box) {
     Layout l;
     int buttonWidth = 40 * m.unitX / 4;
     for (const ButtonSpec& b : box.buttons)
-        buttonWidth = std::max(buttonWidth, static_cast<int>(LOWORD(GetTextExtent(dc, b.text, -1))) + 2 * m.unitX);
+        buttonWidth = std::max(
+            buttonWidth, static_cast<int>(LOWORD(GetTextExtent(dc, b.text, -1))) + 2 * m.unitX);
     ReleaseDC(0, dc);
     l.button = SIZE{buttonWidth, 14 * m.unitY / 8};
     int iconSize = box.icon ? GetSystemMetrics(SM_CXICON) : 0;
@@ -174,8 +175,9 @@ void Paint(HWND hwnd, Box& box) {
     GetClientRect(hwnd, &client);
     FillRect(dc, &client, Colours(box, hwnd, dc));
     if (box.icon)
-        DrawIcon(dc, kMargin, box.textRect.top + (box.textRect.bottom - box.textRect.top -
-                                                  GetSystemMetrics(SM_CYICON)) / 2,
+        DrawIcon(dc, kMargin,
+                 box.textRect.top +
+                     (box.textRect.bottom - box.textRect.top - GetSystemMetrics(SM_CYICON)) / 2,
                  box.icon);
     SetBkMode(dc, TRANSPARENT);
     RECT text = box.textRect;
@@ -277,9 +279,9 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
         top = GetParent(top);
     HWND focus = GetFocus();
     bool disabled = top && IsWindowEnabled(top);
-    HWND hwnd = CreateWindowEx(WS_EX_DLGMODALFRAME, kClassName, caption ? caption : "Error", style,
-                               at.left, at.top, at.right - at.left, at.bottom - at.top, top, 0, 0,
-                               &box);
+    HWND hwnd =
+        CreateWindowEx(WS_EX_DLGMODALFRAME, kClassName, caption ? caption : "Error", style, at.left,
+                       at.top, at.right - at.left, at.bottom - at.top, top, 0, 0, &box);
     if (!hwnd)
         return 0;
     CreateButtons(hwnd, box, l);

@@ -272,8 +272,22 @@ void StoreBar(HWND hwnd, int bar, const BarState& state) {
     }
 }
 
+// A bordered window's bar lies over the border on its three outer sides, so
+// that its black lines and the border's are one.
+RECT OverBorder(HWND hwnd, int bar, RECT r) {
+    if (!(GetWindowLong(hwnd, GWL_STYLE) & WS_BORDER))
+        return r;
+    if (bar == SB_VERT)
+        return RECT{r.left, r.top - 1, r.right + 1, r.bottom + 1};
+    return RECT{r.left - 1, r.top, r.right + 1, r.bottom + 1};
+}
+
 bool BarRect(HWND hwnd, int bar, RECT* rect) {
-    return bar == SB_VERT ? VerticalScrollBarRect(hwnd, rect) : HorizontalScrollBarRect(hwnd, rect);
+    bool has =
+        bar == SB_VERT ? VerticalScrollBarRect(hwnd, rect) : HorizontalScrollBarRect(hwnd, rect);
+    if (has)
+        *rect = OverBorder(hwnd, bar, *rect);
+    return has;
 }
 
 void RepaintWindowBar(HWND hwnd, int bar, Part pressed, const RECT* thumb) {
@@ -287,9 +301,9 @@ void RepaintWindowBar(HWND hwnd, int bar, Part pressed, const RECT* thumb) {
 
 void PaintWindowBars(HWND hwnd, HDC dc, const RECT* vertical, const RECT* horizontal) {
     if (vertical)
-        Paint(dc, *vertical, true, Bar(hwnd, SB_VERT), Part::None);
+        Paint(dc, OverBorder(hwnd, SB_VERT, *vertical), true, Bar(hwnd, SB_VERT), Part::None);
     if (horizontal)
-        Paint(dc, *horizontal, false, Bar(hwnd, SB_HORZ), Part::None);
+        Paint(dc, OverBorder(hwnd, SB_HORZ, *horizontal), false, Bar(hwnd, SB_HORZ), Part::None);
 }
 
 struct WindowTrack {
