@@ -197,10 +197,12 @@ TEST_F(PictureTest, StretchBltScalesAndMirrors) {
     EXPECT_EQ(window.at(3, 1), 0x0000FFu);
     EXPECT_EQ(window.at(4, 0), 0u);
 
-    // A negative destination width draws the picture mirrored.
+    // A negative destination width draws the picture mirrored, to the left
+    // of the start.
     StretchBlt(window.dc, 7, 2, -2, 1, memory, 0, 0, 2, 1, SRCCOPY);
-    EXPECT_EQ(window.at(7, 2), 0xFF0000u);
-    EXPECT_EQ(window.at(6, 2), 0x0000FFu);
+    EXPECT_EQ(window.at(6, 2), 0xFF0000u);
+    EXPECT_EQ(window.at(5, 2), 0x0000FFu);
+    EXPECT_EQ(window.at(7, 2), 0u);
     DeleteDC(memory);
     DeleteObject(bitmap);
 }

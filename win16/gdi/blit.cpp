@@ -39,7 +39,8 @@ struct SourceConverter {
 };
 
 // One axis of a stretch: destination offset i (0 <= i < dstSize) to the
-// source coordinate, mirrored when flip is set.
+// source coordinate, mirrored when flip is set. A negative size runs back
+// from the start: the columns start + size to start - 1.
 struct AxisMap {
     int dstStart, dstSize, srcStart, srcSize;
     bool flip;
@@ -47,12 +48,12 @@ struct AxisMap {
     static AxisMap Make(int dst, int dstSize, int src, int srcSize) {
         bool flip = false;
         if (dstSize < 0) {
-            dst += dstSize + 1;
+            dst += dstSize;
             dstSize = -dstSize;
             flip = !flip;
         }
         if (srcSize < 0) {
-            src += srcSize + 1;
+            src += srcSize;
             srcSize = -srcSize;
             flip = !flip;
         }

@@ -60,8 +60,8 @@ bool SameName(const char* a, const char* b) {
     return strcasecmp(a, b) == 0;
 }
 
-// Faces with the same metrics under another name, as the install step
-// provides them.
+// Faces installed under another name: the metric-compatible twins that the
+// install step provides, and the face of the system font.
 const char* MetricCompatible(const char* face) {
     static const char* const kAliases[][2] = {{"Arial", "Liberation Sans"},
                                               {"Helvetica", "Liberation Sans"},
@@ -71,7 +71,8 @@ const char* MetricCompatible(const char* face) {
                                               {"Times", "Liberation Serif"},
                                               {"Tms Rmn", "Liberation Serif"},
                                               {"Courier New", "Liberation Mono"},
-                                              {"Courier", "Liberation Mono"}};
+                                              {"Courier", "Liberation Mono"},
+                                              {"System", "Liberation Sans"}};
     for (const auto& alias : kAliases)
         if (SameName(face, alias[0]))
             return alias[1];
