@@ -13,6 +13,7 @@
 #include <string>
 
 #include <win16/automation.h>
+#include <win16/automation_message_box.h>
 #include <win16/win16.h>
 
 #include "records/birth_record.h"
@@ -86,6 +87,9 @@ void Dump() {
         std::printf("  %s \"%s\" id %u ", w.className.c_str(), w.text.c_str(), w.id);
         PrintRect(w.rect);
         std::printf("%s%s\n", w.focused ? " focus" : "", w.active ? " active" : "");
+        std::string message = automation::MessageBoxText(w.hwnd);
+        if (!message.empty())
+            std::printf("    message \"%s\"\n", message.c_str());
     }
     std::printf("record: name \"%s\" date \"%s\" time \"%s\" place (%d, %d) (%.4f, %.4f)\n",
                 BirthRecord.name, BirthRecord.birthDate, BirthRecord.birthTime, BirthRecord.mapX,

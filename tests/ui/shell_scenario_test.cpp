@@ -1,0 +1,113 @@
+// A new user's first minutes, as typed and clicked: the empty form, the
+// entry checks, the fields and the Sun sign, File New, the preference, help
+// and the About box.
+#include <string>
+
+#include "horoscope/report.h"
+#include "records/birth_record.h"
+#include "shell/shell.h"
+#include "shell_program.h"
+
+namespace ui {
+namespace {
+
+namespace automation = win16::automation;
+
+std::string SignText(const char* sign) {
+    DWORD size = 0;
+    HGLOBAL text = LoadTextResource(sign, size);
+    if (text == 0)
+        return "";
+    const void* bytes = LockResource(text);
+    std::string result(static_cast<const char*>(bytes), TextLength(bytes, size));
+    FreeResource(text);
+    return result;
+}
+
+class NewUserTest : public ProgramTest {};
+
+TEST_F(NewUserTest, FirstSteps) {
+    StartProgram();
+    HWND info = Document(CmdBirthInfo);
+    ASSERT_NE(info, 0);
+    for (int field : {701, 702, 705})
+        EXPECT_EQ(ControlText(info, field), "") << field;
+    EXPECT_TRUE(Checked(CmdSerious));
+
+    // The horoscope button on the empty form asks for the name first.
+    ClickControl(info, 722);
+    EXPECT_EQ(SettleAnsweringMessageBox(), "Please enter a name");
+    EXPECT_EQ(GetFocus(), GetDlgItem(info, 701));
+
+    automation::TypeText("Mary Smith");
+    automation::PressKey(VK_RETURN);
+    Settle();
+    EXPECT_EQ(GetFocus(), GetDlgItem(info, 702));
+    EXPECT_STREQ(BirthRecord.name, "Mary Smith");
+
+    automation::TypeText("122560");
+    Settle();
+    EXPECT_EQ(ControlText(info, 702), "12/25/60");
+    automation::PressKey(VK_TAB);
+    Settle();
+    EXPECT_EQ(ControlText(info, 703), SignText("Capricorn"));
+    EXPECT_FALSE(ControlText(info, 703).empty());
+
+    HWND time = GetDlgItem(info, 705);
+    POINT centre = automation::CentreOf(time);
+    automation::Click(centre.x, centre.y);
+    automation::TypeText("0930");
+    Settle();
+    EXPECT_EQ(ControlText(info, 705), "09:30");
+
+    ClickControl(info, 722);
+    EXPECT_EQ(SettleAnsweringMessageBox(), "Please select your birthplace");
+    EXPECT_EQ(GetFocus(), GetDlgItem(info, 721));
+    EXPECT_STREQ(BirthRecord.birthTime, "09:30");
+
+    Command(CmdNew);
+    info = Document(CmdBirthInfo);
+    ASSERT_NE(info, 0);
+    for (int field : {701, 702, 705})
+        EXPECT_EQ(ControlText(info, field), "") << field;
+    EXPECT_STREQ(BirthRecord.name, "");
+
+    Command(CmdSilly);
+    EXPECT_TRUE(Checked(CmdSilly));
+    EXPECT_FALSE(Checked(CmdSerious));
+    EXPECT_EQ(Setting("Quelvar", "Preference"), "Silly");
+
+    Command(CmdHelpTopics);
+    int topLevel = 0;
+    for (const auto& w : automation::ListWindows())
+        topLevel += w.parent == 0 && w.visible;
+    EXPECT_EQ(topLevel, 2) << "the frame and the help viewer";
+    SetActiveWindow(FrameWindow);
+    Settle();
+
+    Command(CmdAbout);
+    HWND about = Document(CmdAbout);
+    ASSERT_NE(about, 0);
+    EXPECT_EQ(GetWindow(MdiClientWindow, GW_CHILD), about);
+    SendMessage(MdiClientWindow, WM_MDIACTIVATE, info, 0);
+    Settle();
+    ASSERT_NE(GetWindow(MdiClientWindow, GW_CHILD), about);
+    Command(CmdAbout);
+    EXPECT_EQ(Document(CmdAbout), about);
+    EXPECT_EQ(GetWindow(MdiClientWindow, GW_CHILD), about);
+    EXPECT_EQ(DocumentCount(), 2);
+}
+
+TEST_F(NewUserTest, EscapeClosesTheDocumentWindow) {
+    StartProgram();
+    Command(CmdAbout);
+    HWND about = Document(CmdAbout);
+    SendMessage(MdiClientWindow, WM_MDIACTIVATE, about, 0);
+    Settle();
+    automation::PressKey(VK_ESCAPE);
+    Settle();
+    EXPECT_FALSE(IsWindow(about));
+}
+
+} // namespace
+} // namespace ui
