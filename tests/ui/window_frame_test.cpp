@@ -106,6 +106,32 @@ TEST_F(FrameTest, CaptionMovesAndBordersSizeTheWindow) {
     EXPECT_COLOUR(Pixel(r.left, r.top + 50), RGB(0, 0, 0)); // the frame was drawn anew
 }
 
+TEST_F(FrameTest, ArrowKeysMoveAndSizeAfterTheSystemMenusCommands) {
+    HWND w = Overlapped(100, 100, 300, 200);
+    SendMessage(w, WM_SYSCOMMAND, SC_MOVE, 0);
+    win16::automation::PressKey(VK_RIGHT);
+    win16::automation::PressKey(VK_RIGHT);
+    win16::automation::PressKey(VK_DOWN);
+    win16::automation::PressKey(VK_RETURN);
+    Settle();
+    EXPECT_EQ(Rect(w).left, 116);
+    EXPECT_EQ(Rect(w).top, 108);
+
+    SendMessage(w, WM_SYSCOMMAND, SC_SIZE, 0);
+    win16::automation::PressKey(VK_LEFT); // picks the left edge and moves it
+    win16::automation::PressKey(VK_LEFT);
+    win16::automation::PressKey(VK_RETURN);
+    Settle();
+    EXPECT_EQ(Rect(w).left, 100);
+    EXPECT_EQ(Rect(w).right, 416);
+
+    SendMessage(w, WM_SYSCOMMAND, SC_MOVE, 0);
+    win16::automation::PressKey(VK_UP);
+    win16::automation::PressKey(VK_ESCAPE); // puts it back
+    Settle();
+    EXPECT_EQ(Rect(w).top, 108);
+}
+
 TEST_F(FrameTest, BoxesMaximizeRestoreAndMinimize) {
     HWND other = Overlapped(20, 20, 200, 150);
     HWND w = Overlapped(100, 100, 300, 200);

@@ -139,8 +139,8 @@ LRESULT NcButtonDown(Window& w, WPARAM hit, LPARAM lParam) {
 
 LRESULT NcDoubleClick(Window& w, WPARAM hit, LPARAM lParam) {
     if (hit == HTCAPTION && (w.style & WS_MAXIMIZEBOX))
-        SendMessage(w.handle, WM_SYSCOMMAND, (w.style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE,
-                    lParam);
+        SendMessage(w.handle, WM_SYSCOMMAND,
+                    (w.style & (WS_MAXIMIZE | WS_MINIMIZE)) ? SC_RESTORE : SC_MAXIMIZE, lParam);
     else if (hit == HTSYSMENU && (w.style & WS_SYSMENU))
         SendMessage(w.handle, WM_SYSCOMMAND, SC_CLOSE, lParam);
     return 0;
@@ -152,8 +152,9 @@ LRESULT SysCommand(Window& w, WPARAM command, LPARAM lParam) {
     switch (command & 0xFFF0) {
         case SC_MOVE:
         case SC_SIZE:
-            if (command & 0x000F)
-                BeginTracking(hwnd, command, at);
+            if (!(w.style & WS_MAXIMIZE) &&
+                ((command & 0xFFF0) == SC_MOVE || !(w.style & WS_MINIMIZE)))
+                BeginTracking(hwnd, command, (command & 0x000F) ? at : POINT{0, 0});
             break;
         case SC_MINIMIZE:
             ShowWindow(hwnd, SW_MINIMIZE);

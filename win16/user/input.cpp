@@ -27,8 +27,10 @@ struct LastPress {
 
 struct Tracking {
     HWND hwnd = 0;
-    int edge = 0; // 0 moves; otherwise the HTLEFT.. HTBOTTOMRIGHT edge being dragged
+    int edge = 0;        // 0 moves; otherwise the HTLEFT.. HTBOTTOMRIGHT edge being dragged
+    bool byKeys = false; // moved or sized with the arrow keys (the system menu's Move, Size)
     POINT start{0, 0};
+    POINT keyPoint{0, 0}; // where the arrow keys have taken the imagined mouse
     RECT startRect{0, 0, 0, 0};
     POINT minSize{0, 0};
 };
@@ -137,6 +139,41 @@ void FollowTracking(POINT screen) {
 }
 
 // The events of a drag in progress go to the drag; true when one was eaten.
+// Arrow keys move the window (or its edge) 8 pixels at a time; Enter or a
+// click ends, Escape puts the window back.
+bool KeyTrackingTakes(const InputEvent& e) {
+    Tracking& t = Input().tracking;
+    if (e.kind == Kind::ButtonDown || (e.kind == Kind::KeyDown && e.virtualKey == VK_RETURN)) {
+        t = Tracking{};
+        return true;
+    }
+    if (e.kind != Kind::KeyDown)
+        return e.kind != Kind::Quit;
+    constexpr int kStep = 8;
+    int dx = 0, dy = 0, edge = 0;
+    switch (e.virtualKey) {
+        case VK_LEFT:
+            dx = -kStep, edge = HTLEFT;
+            break;
+        case VK_RIGHT:
+            dx = kStep, edge = HTRIGHT;
+            break;
+        case VK_UP:
+            dy = -kStep, edge = HTTOP;
+            break;
+        case VK_DOWN:
+            dy = kStep, edge = HTBOTTOM;
+            break;
+        default:
+            return true;
+    }
+    if (t.edge < 0) // sizing: the first arrow picks the edge
+        t.edge = edge;
+    t.keyPoint = POINT{t.keyPoint.x + dx, t.keyPoint.y + dy};
+    FollowTracking(t.keyPoint);
+    return true;
+}
+
 bool TrackingTakes(const InputEvent& e) {
     Tracking& t = Input().tracking;
     if (e.kind == Kind::KeyDown && t.hwnd && e.virtualKey == VK_ESCAPE) {
@@ -147,6 +184,8 @@ bool TrackingTakes(const InputEvent& e) {
                      was.startRect.bottom - was.startRect.top, SWP_NOZORDER | SWP_NOACTIVATE);
         return true;
     }
+    if (t.hwnd && t.byKeys)
+        return KeyTrackingTakes(e);
     bool mouse = e.kind == Kind::MouseMove || e.kind == Kind::ButtonUp;
     if (!mouse)
         return t.hwnd != 0 && e.kind != Kind::Quit;
@@ -465,7 +504,12 @@ void BeginTracking(HWND hwnd, WPARAM command, POINT screen) {
     t.hwnd = hwnd;
     t.start = screen;
     t.startRect = w->rect;
-    t.edge = (command & 0xFFF0) == SC_MOVE ? 0 : static_cast<int>(command & 0x000F) + HTLEFT - 1;
+    t.byKeys = (command & 0x000F) == 0;
+    t.keyPoint = screen;
+    if ((command & 0xFFF0) == SC_MOVE)
+        t.edge = 0;
+    else
+        t.edge = t.byKeys ? -1 : static_cast<int>(command & 0x000F) + HTLEFT - 1;
     MINMAXINFO info{};
     info.ptMinTrackSize = {GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
     SIZE screenSize = win16::backend::Current().screenSize();

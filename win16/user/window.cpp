@@ -317,7 +317,7 @@ HWND GetWindow(HWND hwnd, UINT relation) {
     if (relation == GW_CHILD)
         return w->children.empty() ? 0 : w->children.front();
     if (relation == GW_OWNER)
-        return (w->style & WS_CHILD) ? 0 : w->owner;
+        return w->owner; // child windows have none, except the titles of MDI icons
     Window* parent = FindWindowObject(w->parent);
     if (!parent)
         return 0;
