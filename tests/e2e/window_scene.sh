@@ -43,6 +43,13 @@ expect 251 150 128,128,128 "pattern background"
 xdotool mousemove 70 80 click 1
 expect 70 80 0,255,0 "the clicked child"
 
+# Dragging the caption moves the frame, which the layer does itself.
+xdotool mousemove 150 40 mousedown 1
+for step in 1 2 3 4; do xdotool mousemove $((150 + step * 25)) $((40 + step * 10)); sleep 0.05; done
+xdotool mouseup 1
+expect 290 80 0,0,128 "the caption, 100 pixels right and 40 down"
+expect 170 120 0,255,0 "the clicked child, moved with its frame"
+
 xdotool key alt+F4
 for _ in $(seq 50); do kill -0 $app_pid 2>/dev/null || break; sleep 0.1; done
 if kill -0 $app_pid 2>/dev/null; then
