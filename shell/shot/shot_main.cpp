@@ -79,21 +79,46 @@ void DumpSection(const char* section) {
     }
 }
 
+// A text on one line: line breaks and quotes written as escapes.
+std::string Escaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\r')
+            out += "\\r";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '"' || c == '\\')
+            out += std::string("\\") + c;
+        else
+            out += c;
+    }
+    return out;
+}
+
+int Depth(HWND window) {
+    int depth = 0;
+    for (HWND parent = GetParent(window); parent != 0; parent = GetParent(parent))
+        ++depth;
+    return depth;
+}
+
 void Dump() {
     std::printf("windows:\n");
     for (const automation::WindowInfo& w : automation::ListWindows()) {
         if (!w.visible)
             continue;
-        std::printf("  %s \"%s\" id %u ", w.className.c_str(), w.text.c_str(), w.id);
+        std::printf("%*s%s \"%s\" id %u ", 2 + 2 * Depth(w.hwnd), "", w.className.c_str(),
+                    Escaped(w.text).c_str(), w.id);
         PrintRect(w.rect);
         std::printf("%s%s\n", w.focused ? " focus" : "", w.active ? " active" : "");
         std::string message = automation::MessageBoxText(w.hwnd);
         if (!message.empty())
-            std::printf("    message \"%s\"\n", message.c_str());
+            std::printf("%*smessage \"%s\"\n", 4 + 2 * Depth(w.hwnd), "", Escaped(message).c_str());
     }
     std::printf("record: name \"%s\" date \"%s\" time \"%s\" place (%d, %d) (%.4f, %.4f)\n",
-                BirthRecord.name, BirthRecord.birthDate, BirthRecord.birthTime, BirthRecord.mapX,
-                BirthRecord.mapY, BirthRecord.mapFractionX, BirthRecord.mapFractionY);
+                Escaped(BirthRecord.name).c_str(), Escaped(BirthRecord.birthDate).c_str(),
+                Escaped(BirthRecord.birthTime).c_str(), BirthRecord.mapX, BirthRecord.mapY,
+                BirthRecord.mapFractionX, BirthRecord.mapFractionY);
     std::printf("settings:\n");
     DumpSection(ProgramSection);
     DumpSection(FilesSection);
