@@ -1,0 +1,163 @@
+// The horoscope window: the day it opens on, the arrows (a click and held
+// down), a typed and a rejected date, the preference switch, and days
+// without transits.
+#include <cstdio>
+
+#include "ephemeris/chart.h"
+#include "horoscope/horoscope_window.h"
+#include "horoscope/transits.h"
+#include "horoscope_program.h"
+#include "shell/shell.h"
+
+namespace ui {
+namespace {
+
+using win16::automation::BeepCount;
+
+class HoroscopeWindowTest : public HoroscopeProgramTest {
+  protected:
+    void StartOn(win16::automation::Date today, const std::string& birthDate = "12/25/60") {
+        win16::automation::SetDate(today);
+        SavePeople({{"Mary Smith", birthDate}});
+        StartProgram();
+        ASSERT_NE(Horoscope(), 0) << "the loaded record shows its horoscope";
+    }
+};
+
+TEST_F(HoroscopeWindowTest, OpensOnTodayAndOneClickShowsTomorrow) {
+    StartOn({2026, 12, 20});
+    EXPECT_EQ(DateField(), "12/20/26");
+    EXPECT_EQ(Title(), "Mary's horoscope for 12/20/2026");
+    EXPECT_EQ(Report(), ExpectedReport(true));
+    EXPECT_FALSE(Report().empty());
+    EXPECT_EQ(GetFocus(), GetDlgItem(Horoscope(), ReportViewId));
+
+    const int beeps = BeepCount();
+    searches_ = 0;
+    PressArrow(DayForwardButton);
+    EXPECT_EQ(DateField(), "12/21/26");
+    EXPECT_EQ(Shown(), "12/21/2026");
+    EXPECT_EQ(Title(), "Mary's horoscope for 12/21/2026");
+    EXPECT_EQ(Report(), ExpectedReport(true));
+    EXPECT_EQ(BeepCount() - beeps, 1);
+    EXPECT_EQ(searches_, 1);
+
+    PressArrow(DayBackButton);
+    EXPECT_EQ(DateField(), "12/20/26");
+    EXPECT_EQ(Title(), "Mary's horoscope for 12/20/2026");
+}
+
+TEST_F(HoroscopeWindowTest, ArrowsCrossTheYearAndTheCentury) {
+    StartOn({1999, 12, 31});
+    EXPECT_EQ(DateField(), "12/31/99");
+    PressArrow(DayForwardButton);
+    EXPECT_EQ(DateField(), "01/01/00");
+    EXPECT_EQ(Title(), "Mary's horoscope for 1/1/2000");
+    PressArrow(DayBackButton);
+    PressArrow(DayBackButton);
+    EXPECT_EQ(DateField(), "12/30/99");
+    EXPECT_EQ(Shown(), "12/30/1999");
+}
+
+TEST_F(HoroscopeWindowTest, AHeldArrowStepsEveryThreeToFourTicksAndReportsOnceAfterTheRelease) {
+    StartOn({1993, 2, 25});
+    const int beeps = BeepCount();
+    searches_ = 0;
+    const DWORD before = GetTimerTicks();
+    PressArrow(DayForwardButton, 1000);
+    const int ticks = static_cast<int>(GetTimerTicks() - before);
+    const int steps = BeepCount() - beeps;
+    // Each step waits more than 3 ticks and at most 4 (one tick = 55 ms).
+    EXPECT_GE(steps, ticks / 5);
+    EXPECT_LE(steps, ticks / 3 + 1);
+    EXPECT_GE(steps, 4) << ticks << " ticks";
+    EXPECT_LE(steps, 6) << ticks << " ticks";
+    char expected[16];
+    std::snprintf(expected, sizeof expected, "%02d/%02d/93", 2 + (25 + steps > 28),
+                  25 + steps > 28 ? 25 + steps - 28 : 25 + steps);
+    EXPECT_EQ(DateField(), expected);
+    EXPECT_EQ(searches_, 1) << "the report is made once, after the release";
+    EXPECT_EQ(Report(), ExpectedReport(true));
+}
+
+TEST_F(HoroscopeWindowTest, ATypedDateShowsItsHoroscopeAndARejectedOneComplainsOnce) {
+    StartOn({2026, 12, 20});
+    TypeDate("011594");
+    EXPECT_EQ(DateField(), "01/15/94");
+    EXPECT_EQ(Shown(), "01/15/1994");
+    EXPECT_EQ(Title(), "Mary's horoscope for 1/15/1994");
+    EXPECT_EQ(Report(), ExpectedReport(true));
+
+    searches_ = 0;
+    ClickControl(Horoscope(), HoroscopeDateField);
+    ClickControl(Horoscope(), ReportViewId);
+    Settle();
+    EXPECT_EQ(searches_, 0) << "an unchanged date computes nothing";
+
+    HWND field = GetDlgItem(Horoscope(), HoroscopeDateField);
+    ClickControl(Horoscope(), HoroscopeDateField);
+    Settle();
+    SendMessage(field, EM_SETSEL, 0, MAKELONG(0, -1));
+    win16::automation::TypeText("023194");
+    ClickControl(Horoscope(), ReportViewId);
+    EXPECT_EQ(SettleAnsweringMessageBox(), "Sorry, I can't use this date");
+    EXPECT_EQ(Shown(), "01/15/1994");
+    EXPECT_EQ(LastDateText, std::string("02/31/94"));
+    // Leaving the field again without a change shows no second message.
+    SetFocus(field);
+    SetFocus(GetDlgItem(Horoscope(), ReportViewId));
+    Settle();
+    EXPECT_EQ(GetActiveWindow(), FrameWindow);
+}
+
+TEST_F(HoroscopeWindowTest, SwitchingThePreferenceRebuildsTheOpenReport) {
+    StartOn({2026, 12, 20});
+    TypeDate("011594");
+    const std::string serious = Report();
+    Command(CmdSilly);
+    EXPECT_EQ(Report(), ExpectedReport(false));
+    EXPECT_NE(Report(), serious);
+    EXPECT_EQ(Report().find("Square"), std::string::npos) << "humorous texts have no headings";
+    Command(CmdSerious);
+    EXPECT_EQ(Report(), serious);
+}
+
+// The first day on or after the date whose search goes on to a later day.
+CalendarDate FirstDayWithoutTransits(CalendarDate day) {
+    for (int i = 0; i < 400; ++i, NextDay(day)) {
+        ClearChartRows(TransitRow);
+        AppendTransitRows(day);
+        FindTransits(day);
+        if (TransitList.day.day != day.day || TransitList.day.month != day.month)
+            return day;
+    }
+    ADD_FAILURE() << "every day has a transit";
+    return day;
+}
+
+TEST_F(HoroscopeWindowTest, ADayWithoutTransitsNamesTheNextOneEvenAfterReopening) {
+    StartOn({2026, 1, 1});
+    const CalendarDate quiet = FirstDayWithoutTransits(CalendarDate{1, 1, 2026, 0});
+    const CalendarDate next = TransitList.day;
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%02d%02d26", quiet.month, quiet.day);
+    TypeDate(digits);
+    char line[96];
+    std::snprintf(line, sizeof line,
+                  "No transits today. Your next transit will be on: %02d/%02d/26", next.month,
+                  next.day);
+    EXPECT_EQ(Report(), line);
+
+    SendMessage(MdiClientWindow, WM_MDIDESTROY, Horoscope(), 0);
+    Command(CmdHoroscope);
+    EXPECT_EQ(Report(), line);
+}
+
+TEST_F(HoroscopeWindowTest, ARecordWhoseDateIsNoDateStillOpensItsWindow) {
+    StartOn({2026, 12, 20}, "99/99/99");
+    EXPECT_EQ(Report(), "");
+    EXPECT_EQ(Title(), "Mary's horoscope for 12/20/2026");
+}
+
+} // namespace
+} // namespace ui
