@@ -12,3 +12,7 @@ zodikon_unit_test(ui_shell_tests
   LIBS ui_program)
 # The program's help file beside the test executables, where WinHelp finds it.
 configure_file(${PROJECT_SOURCE_DIR}/resources/help/ZODIKON.hlp ${CMAKE_CURRENT_BINARY_DIR}/ZODIKON.hlp COPYONLY)
+
+# zodikon-shot driven by scripts.
+add_test(NAME ui_shell_shot COMMAND ${CMAKE_CURRENT_LIST_DIR}/shell_shot.sh $<TARGET_FILE:zodikon-shot>)
+set_tests_properties(ui_shell_shot PROPERTIES TIMEOUT 60)

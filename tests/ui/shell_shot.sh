@@ -1,0 +1,39 @@
+#!/bin/sh
+# zodikon-shot end to end on the headless screen: a script's mistake is named
+# by its line before anything runs, and a script drives the real program
+# to a dump and a picture. Usage: shell_shot.sh <zodikon-shot>
+set -eu
+shot=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+printf 'idle\nclick 1 2\nwave\n' >"$work/bad.shot"
+if "$shot" "$work/bad.shot" >"$work/out" 2>"$work/err"; then fail "a bad script ran"; fi
+grep -q 'line 3: unknown line "wave"' "$work/err" || fail "no line number: $(cat "$work/err")"
+
+mkdir "$work/home"
+cat >"$work/run.shot" <<SCRIPT
+home $work/home
+today 1994-03-15
+screen 800 600
+control 701
+type Ann
+key Tab
+type 0101
+control 722
+dump
+key Enter
+menu "&Preferences" "Sill&y"
+shot $work/screen.png 2
+dump
+SCRIPT
+"$shot" "$work/run.shot" >"$work/out" 2>"$work/err" || fail "the script failed: $(cat "$work/err")"
+grep -q 'Peltrane:MDIDlg "Birth Information"' "$work/out" || fail "no Birth Information window"
+grep -q "message \"Sorry, I can't use this date\"" "$work/out" || fail "no entry problem shown"
+grep -q 'record: name "Ann" date "01/01/"' "$work/out" || fail "the record does not hold the fields"
+grep -q '^Preference=Silly$' "$work/out" || fail "the preference was not written"
+[ -s "$work/screen.png" ] || fail "no screenshot"
+size=$(identify -format '%wx%h' "$work/screen.png")
+[ "$size" = "1600x1200" ] || fail "screenshot is $size"
+echo "zodikon-shot: ok"
