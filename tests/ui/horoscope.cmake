@@ -7,4 +7,5 @@ target_include_directories(ui_horoscope_program PRIVATE ${PROJECT_SOURCE_DIR}/wi
 zodikon_unit_test(ui_horoscope_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/horoscope_window_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/filelist_test.cpp
   LIBS ui_horoscope_program)

@@ -1,0 +1,135 @@
+// Get File and Delete File: empty and full "Files" sections, opening and
+// deleting the chosen person, and a double click in each list.
+#include <filesystem>
+
+#include "horoscope_program.h"
+#include "records/birth_info_window.h"
+#include "records/birth_record.h"
+#include "records/file_lists.h"
+#include "shell/shell.h"
+
+namespace ui {
+namespace {
+
+class FileListTest : public HoroscopeProgramTest {
+  protected:
+    static std::vector<std::string> Items(WORD kind, WORD list) {
+        std::vector<std::string> items;
+        HWND control = GetDlgItem(Document(kind), list);
+        const int count = static_cast<int>(SendMessage(control, LB_GETCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i) {
+            char text[128] = "";
+            if (SendMessage(control, LB_GETTEXTLEN, i, 0) < static_cast<LRESULT>(sizeof text))
+                SendMessage(control, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
+            items.push_back(text);
+        }
+        return items;
+    }
+    static void Select(WORD kind, WORD list, int index) {
+        SendDlgItemMessage(Document(kind), list, LB_SETCURSEL, index, 0);
+    }
+    void DoubleClickItem(WORD kind, WORD list, int index) {
+        HWND control = GetDlgItem(Document(kind), list);
+        RECT item;
+        SendMessage(control, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item));
+        const POINT at =
+            OnScreen(control, (item.left + item.right) / 2, (item.top + item.bottom) / 2);
+        win16::automation::DoubleClick(at.x, at.y);
+        Settle();
+    }
+    // Enough people that their names take well over 1024 bytes.
+    static std::vector<Person> ManyPeople() {
+        std::vector<Person> people;
+        for (int i = 0; i < 90; ++i)
+            people.push_back(
+                {"Person Number " + std::to_string(i), "0" + std::to_string(1 + i % 9) + "/15/70"});
+        return people;
+    }
+};
+
+TEST_F(FileListTest, AnEmptySectionListsOneEmptyItemInBothLists) {
+    StartProgram();
+    Command(CmdGetFile);
+    Command(CmdDeleteFile);
+    EXPECT_EQ(Items(CmdGetFile, GetFileList), std::vector<std::string>{""});
+    EXPECT_EQ(Items(CmdDeleteFile, DeleteFileList), std::vector<std::string>{""});
+
+    Select(CmdDeleteFile, DeleteFileList, 0);
+    ClickControl(Document(CmdDeleteFile), DeleteButton);
+    Settle();
+    EXPECT_TRUE(Items(CmdDeleteFile, DeleteFileList).empty());
+
+    Command(CmdGetFile); // to the front
+    ClickControl(Document(CmdGetFile), GetFileOkButton);
+    Settle();
+    EXPECT_EQ(Document(CmdGetFile), 0);
+    ASSERT_NE(Document(CmdBirthInfo), 0);
+    EXPECT_EQ(ControlText(Document(CmdBirthInfo), NameField), "");
+}
+
+TEST_F(FileListTest, EveryNameOfAFullSectionIsListedInItsOrder) {
+    const std::vector<Person> people = ManyPeople();
+    SavePeople(people);
+    StartProgram();
+    Command(CmdGetFile);
+    Command(CmdDeleteFile);
+    std::vector<std::string> names;
+    for (const Person& p : people)
+        names.push_back(p.name);
+    EXPECT_EQ(Items(CmdGetFile, GetFileList), names);
+    EXPECT_EQ(Items(CmdDeleteFile, DeleteFileList), names);
+}
+
+TEST_F(FileListTest, DoubleClickingInGetFileOpensThatPersonAndTheirHoroscope) {
+    const std::vector<Person> people = ManyPeople();
+    SavePeople(people);
+    StartProgram();
+    Command(CmdGetFile);
+    const int last = static_cast<int>(people.size()) - 1;
+    Select(CmdGetFile, GetFileList, last);
+    DoubleClickItem(CmdGetFile, GetFileList, last);
+    EXPECT_EQ(Document(CmdGetFile), 0);
+    ASSERT_NE(Document(CmdBirthInfo), 0);
+    EXPECT_EQ(ControlText(Document(CmdBirthInfo), NameField), people[last].name);
+    EXPECT_EQ(std::string(CurrentRecordFile), RecordPath(people[last]));
+    EXPECT_EQ(Setting(ProgramSection, "LastFile"), RecordPath(people[last]));
+    ASSERT_NE(Horoscope(), 0);
+    EXPECT_EQ(Title(), "Person's horoscope for 3/15/1994");
+}
+
+TEST_F(FileListTest, GetFileWithNoSelectionClearsTheRecord) {
+    SavePeople({{"Mary Smith", "12/25/60"}});
+    StartProgram();
+    ASSERT_STREQ(BirthRecord.name, "Mary Smith");
+    Command(CmdGetFile);
+    ClickControl(Document(CmdGetFile), GetFileOkButton);
+    Settle();
+    EXPECT_STREQ(BirthRecord.name, "");
+    EXPECT_EQ(ControlText(Document(CmdBirthInfo), NameField), "");
+    EXPECT_EQ(Horoscope(), 0);
+    EXPECT_EQ(Setting(ProgramSection, "LastFile"), RecordPath({"Mary Smith", ""}));
+}
+
+TEST_F(FileListTest, DeleteFileDeletesTheRecordAndItsEntryAndStaysOpen) {
+    const std::vector<Person> people = {{"Mary Smith", "12/25/60"}, {"John Doe", "07/04/76"}};
+    SavePeople(people);
+    StartProgram();
+    Command(CmdDeleteFile);
+    DoubleClickItem(CmdDeleteFile, DeleteFileList, 1);
+    EXPECT_FALSE(std::filesystem::exists(RecordPath(people[1])));
+    EXPECT_EQ(Setting(FilesSection, "John Doe"), "");
+    EXPECT_EQ(Items(CmdDeleteFile, DeleteFileList), std::vector<std::string>{"Mary Smith"});
+
+    // The loaded person may be deleted too; the record in memory stays.
+    Select(CmdDeleteFile, DeleteFileList, 0);
+    ClickControl(Document(CmdDeleteFile), DeleteButton);
+    Settle();
+    EXPECT_FALSE(std::filesystem::exists(RecordPath(people[0])));
+    EXPECT_TRUE(Items(CmdDeleteFile, DeleteFileList).empty());
+    EXPECT_NE(Document(CmdDeleteFile), 0);
+    EXPECT_STREQ(BirthRecord.name, "Mary Smith");
+    EXPECT_EQ(std::string(CurrentRecordFile), RecordPath(people[0]));
+}
+
+} // namespace
+} // namespace ui
