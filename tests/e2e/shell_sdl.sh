@@ -1,0 +1,62 @@
+#!/bin/sh
+# The program on the sdl backend in a real X server: the frame opens centred
+# and is fitted around the Birth Information window, text typed with xdotool
+# lands in the name field, and Alt+F4 ends the program.
+# Usage: shell_sdl.sh <zodikon>
+set -eu
+app=$1
+work=$(mktemp -d)
+app_pid=
+xvfb_pid=
+trap 'kill $app_pid $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    import -window root "${TMPDIR:-/tmp}/shell_sdl_failure.png" 2>/dev/null || true
+    exit 1
+}
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
+
+mkdir "$work/home"
+ZODIKON_HOME=$work/home SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ZODIKON_SCALE=1 "$app" &
+app_pid=$!
+frame=$(timeout 10 xdotool search --sync --name '^Zodikon$' | head -n 1) || fail "no frame window"
+
+# The frame is fitted once the Birth Information window is set up: wait until
+# its height is no longer the first 300 pixels.
+for _ in $(seq 50); do
+    eval "$(xdotool getwindowgeometry --shell "$frame")"
+    [ "$HEIGHT" != 300 ] && break
+    sleep 0.1
+done
+[ "$HEIGHT" != 300 ] || fail "the frame was not fitted around the Birth Information window"
+centre_x=$((X + WIDTH / 2))
+centre_y=$((Y + HEIGHT / 2))
+[ $((centre_x - 512)) -ge -1 ] && [ $((centre_x - 512)) -le 1 ] || fail "frame not centred across: $X $WIDTH"
+[ $((centre_y - 384)) -ge -1 ] && [ $((centre_y - 384)) -le 1 ] || fail "frame not centred down: $Y $HEIGHT"
+
+# The name field lies 76 pixels right of and below the frame's corner.
+field="246x23+$((X + 76))+$((Y + 76))"
+darkness() {
+    import -window root "$work/shot.png"
+    convert "$work/shot.png" -crop "$field" -colorspace gray -threshold 30% -format '%[fx:1-mean]' info:
+}
+before=$(darkness)
+xdotool type --delay 20 "Ann"
+for _ in $(seq 30); do
+    after=$(darkness)
+    [ "$after" != "$before" ] && break
+    sleep 0.1
+done
+awk "BEGIN { exit !($after > $before) }" || fail "typed text did not appear in the name field ($before, $after)"
+
+xdotool key alt+F4
+for _ in $(seq 50); do kill -0 $app_pid 2>/dev/null || break; sleep 0.1; done
+kill -0 $app_pid 2>/dev/null && fail "the program did not end on Alt+F4"
+wait $app_pid
+echo "shell on sdl: ok"
