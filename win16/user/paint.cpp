@@ -381,9 +381,13 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint) {
     *paint = PAINTSTRUCT{};
     paint->hdc = dc;
     paint->rcPaint = update.bounds();
-    paint->fErase = TRUE;
-    if (erase && dc)
-        paint->fErase = SendMessage(hwnd, WM_ERASEBKGND, dc, 0) == 0;
+    // fErase: the background is still to be erased by the window itself.
+    paint->fErase = FALSE;
+    if (erase && dc) {
+        // A minimized window that shows its class icon has the icon's background erased.
+        bool icon = (w->style & WS_MINIMIZE) && w->windowClass && w->windowClass->icon;
+        paint->fErase = SendMessage(hwnd, icon ? WM_ICONERASEBKGND : WM_ERASEBKGND, dc, 0) == 0;
+    }
     if (Window* still = FindWindowObject(hwnd))
         still->painting = true;
     return dc;
