@@ -1,0 +1,160 @@
+// The Birth Information window of the running program: the entry problems
+// and where they put the focus, the fields going into the record, and the
+// record coming into the fields.
+#include <cstring>
+#include <string>
+
+#include "ephemeris/chart.h"
+#include "records/birth_info_window.h"
+#include "records/birth_record.h"
+#include "shell/shell.h"
+#include "shell_program.h"
+
+namespace ui {
+namespace {
+
+namespace automation = win16::automation;
+
+class BirthInfoTest : public ProgramTest {
+  protected:
+    HWND Start() {
+        StartProgram();
+        HWND info = Document(CmdBirthInfo);
+        EXPECT_NE(info, 0);
+        return info;
+    }
+    void Focus(HWND info, int id) {
+        SetFocus(GetDlgItem(info, id));
+        Settle();
+    }
+};
+
+TEST_F(BirthInfoTest, FirstProblemOfTheRecordIsShownAndItsFieldFocused) {
+    struct Case {
+        const char* name;
+        const char* date;
+        const char* time;
+        short mapX;
+        const char* message;
+        WORD focus;
+    } cases[] = {
+        {"", "", "", 0, "Please enter a name", NameField},
+        {"Ann", "02/30/93", "09:30", 40, "Sorry, I can't use this date", BirthDateField},
+        {"Ann", "2/3/93", "09:30", 40, "Sorry, I can't use this date", BirthDateField},
+        {"Ann", "12/25/60", "9:30", 40, "Sorry, I can't use this time", BirthTimeField},
+        {"Ann", "12/25/60", "99:99", 0, "Please select your birthplace", BirthplaceButton},
+    };
+    HWND info = Start();
+    for (const Case& c : cases) {
+        std::strcpy(BirthRecord.name, c.name);
+        std::strcpy(BirthRecord.birthDate, c.date);
+        std::strcpy(BirthRecord.birthTime, c.time);
+        BirthRecord.mapX = c.mapX;
+        // The record is what is checked; the fields' copies as the focus
+        // moves must agree with it.
+        SetDlgItemText(info, NameField, c.name);
+        SetDlgItemText(info, BirthDateField, c.date);
+        SetDlgItemText(info, BirthTimeField, c.time);
+        Focus(info, NameField);
+        ClickControl(info, HoroscopeButton);
+        EXPECT_EQ(SettleAnsweringMessageBox(), c.message) << c.date << " " << c.time;
+        EXPECT_EQ(GetFocus(), GetDlgItem(info, c.focus)) << c.message;
+        EXPECT_EQ(Document(CmdHoroscope), 0);
+    }
+    EXPECT_EQ(Setting("Files", "Ann"), "") << "nothing saved";
+}
+
+TEST_F(BirthInfoTest, CompleteRecordIsSavedAndItsHoroscopeOpens) {
+    HWND info = Start();
+    std::strcpy(BirthRecord.birthDate, "12/25/60");
+    std::strcpy(BirthRecord.birthTime, "99:99");
+    BirthRecord.mapX = 120;
+    SetDlgItemText(info, NameField, "Ann");
+    Focus(info, NameField);
+    ClickControl(info, HoroscopeButton);
+    Settle();
+    EXPECT_NE(Document(CmdHoroscope), 0);
+    std::string file = Setting("Files", "Ann");
+    ASSERT_NE(file, "");
+    std::string saved = read(file.substr(file.rfind('/') + 1));
+    ASSERT_EQ(saved.size(), 58u);
+    EXPECT_STREQ(saved.c_str(), "Ann");
+}
+
+TEST_F(BirthInfoTest, FieldsGoIntoTheRecordWhenTheyLoseTheFocus) {
+    HWND info = Start();
+    Focus(info, NameField);
+    automation::TypeText("Bartholomew Fitzgerald-Montague III");
+    automation::PressKey(VK_RETURN); // Enter moves on like Tab
+    Settle();
+    EXPECT_EQ(GetFocus(), GetDlgItem(info, BirthDateField));
+    EXPECT_STREQ(BirthRecord.name, "Bartholomew Fitzgerald-Montagu") << "the first 30";
+
+    automation::TypeText("122560");
+    automation::PressKey(VK_TAB);
+    Settle();
+    EXPECT_STREQ(BirthRecord.birthDate, "12/25/60");
+    EXPECT_STREQ(ChartTable[0].signName, "Capricorn") << "the chart follows the date";
+
+    // A date that the check refuses still goes in, and its digits still
+    // make a chart.
+    Focus(info, BirthDateField);
+    SetDlgItemText(info, BirthDateField, "");
+    automation::TypeText("073090");
+    Settle();
+    Focus(info, BirthTimeField);
+    EXPECT_STREQ(BirthRecord.birthDate, "07/30/90");
+    EXPECT_STREQ(ChartTable[0].signName, "Leo");
+}
+
+TEST_F(BirthInfoTest, ClosingCopiesAllThreeFieldsAndSavesNothing) {
+    HWND info = Start();
+    SetDlgItemText(info, NameField, "Cleo");
+    SetDlgItemText(info, BirthDateField, "01/02/03");
+    SetDlgItemText(info, BirthTimeField, "04:05");
+    EXPECT_STREQ(BirthRecord.name, "") << "setting a text is no focus change";
+    SendMessage(info, WM_CLOSE, 0, 0);
+    Settle();
+    EXPECT_EQ(Document(CmdBirthInfo), 0);
+    EXPECT_STREQ(BirthRecord.name, "Cleo");
+    EXPECT_STREQ(BirthRecord.birthDate, "01/02/03");
+    EXPECT_STREQ(BirthRecord.birthTime, "04:05");
+    EXPECT_EQ(Setting("Files", "Cleo"), "");
+}
+
+TEST_F(BirthInfoTest, LoadedRecordFillsTheFieldsAndShowsItsHoroscope) {
+    std::string record(58, '\0');
+    record.replace(0, 4, "Dora");
+    record.replace(31, 8, "12/25/60");
+    record.replace(40, 5, "09:30");
+    write("default.ntl", record);
+    HWND info = Start();
+    EXPECT_EQ(ControlText(info, NameField), "Dora");
+    EXPECT_EQ(ControlText(info, BirthDateField), "12/25/60");
+    EXPECT_EQ(ControlText(info, BirthTimeField), "09:30");
+    EXPECT_STREQ(ChartTable[0].signName, "Capricorn");
+    EXPECT_NE(Document(CmdHoroscope), 0);
+}
+
+TEST_F(BirthInfoTest, EmptyRecordOpensNoHoroscope) {
+    Start();
+    EXPECT_EQ(Document(CmdHoroscope), 0);
+}
+
+TEST_F(BirthInfoTest, BirthplaceButtonOpensTheMap) {
+    HWND info = Start();
+    ClickControl(info, BirthplaceButton);
+    Settle();
+    EXPECT_NE(Document(CmdBirthPlace), 0);
+}
+
+TEST_F(BirthInfoTest, EscapeClosesTheWindow) {
+    HWND info = Start();
+    Focus(info, NameField);
+    automation::PressKey(VK_ESCAPE);
+    Settle();
+    EXPECT_EQ(Document(CmdBirthInfo), 0);
+}
+
+} // namespace
+} // namespace ui
