@@ -7,3 +7,7 @@ target_include_directories(ui_menu_frame PUBLIC ${PROJECT_SOURCE_DIR}/win16)
 zodikon_unit_test(ui_menu_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/menu_test.cpp
   LIBS ui_menu_frame zodikon_resources)
+
+zodikon_unit_test(ui_mdi_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/mdi_test.cpp
+  LIBS ui_menu_frame zodikon_resources)

@@ -351,6 +351,9 @@ LRESULT ClientProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
                 made.firstChildId = ccs->idFirstChild;
             }
             Clients()[hwnd] = made;
+            // Icons erase with their parent's class background: the workspace colour.
+            if (!GetClassWord(hwnd, GCW_HBRBACKGROUND))
+                SetClassWord(hwnd, GCW_HBRBACKGROUND, GetSysColorBrush(COLOR_APPWORKSPACE));
             return 0;
         }
         case WM_MDICREATE:

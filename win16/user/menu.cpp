@@ -95,7 +95,7 @@ bool ReadLevel(TemplateReader& reader, HMENU menu, int depth) {
 MenuItem MakeItem(UINT flags, UINT id, LPCSTR text) {
     MenuItem item;
     item.flags = flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_POPUP | MF_MENUBARBREAK |
-                          MF_MENUBREAK | MF_SEPARATOR | MF_HELP);
+                          MF_MENUBREAK | MF_SEPARATOR | MF_HELP | MF_BITMAP | MF_OWNERDRAW);
     item.id = (flags & MF_SEPARATOR) ? 0 : id;
     if (!(flags & MF_SEPARATOR) && text && !(flags & (MF_BITMAP | MF_OWNERDRAW)))
         item.text = text;
