@@ -182,6 +182,11 @@ LRESULT Handle(Edit& e, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_VSCROLL:
             OnVScroll(e, wParam, static_cast<short>(LOWORD(lParam)));
             return 0;
+        case WM_MOUSEWHEEL:
+            if (!IsMultiLine(e))
+                return DefWindowProc(hwnd, message, wParam, lParam);
+            OnWheel(e, static_cast<short>(wParam));
+            return 0;
         case WM_COPY:
             Copy(e);
             return 0;

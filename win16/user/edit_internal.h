@@ -37,6 +37,7 @@ struct Edit {
     int topLine = 0; // multi-line: the first line shown
     int xOffset = 0; // single-line: pixels scrolled to the left
     int goalX = -1;  // the column that Up and Down keep to
+    int wheel = 0;   // wheel distance not yet turned into lines
 };
 
 bool IsMultiLine(const Edit& e);
@@ -68,6 +69,8 @@ int VisibleLines(const Edit& e);
 bool ScrollToCaret(Edit& e);
 void ScrollTo(Edit& e, int topLine);
 void OnVScroll(Edit& e, WPARAM code, int thumb);
+// The wheel: three lines a notch, finer wheels by their fraction of one.
+void OnWheel(Edit& e, int distance);
 void UpdateScrollBar(Edit& e);
 int IndexAtPoint(const Edit& e, POINT p);
 

@@ -112,6 +112,15 @@ void OnVScroll(Edit& e, WPARAM code, int thumb) {
     }
 }
 
+void OnWheel(Edit& e, int distance) {
+    constexpr int kNotch = 120, kLinesPerNotch = 3;
+    e.wheel += distance;
+    int lines = e.wheel * kLinesPerNotch / kNotch;
+    e.wheel -= lines * kNotch / kLinesPerNotch;
+    if (lines)
+        ScrollTo(e, e.topLine - lines);
+}
+
 void UpdateScrollBar(Edit& e) {
     if (!(GetWindowLong(e.hwnd, GWL_STYLE) & WS_VSCROLL))
         return;

@@ -519,6 +519,9 @@ LRESULT Handle(ListBox& l, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_VSCROLL:
             VScroll(l, wParam, static_cast<short>(LOWORD(lParam)));
             return 0;
+        case WM_MOUSEWHEEL:
+            ScrollTo(l, l.top - static_cast<short>(wParam) / 40); // three items a notch
+            return 0;
         case LB_ADDSTRING:
             return Insert(l, -1, lParam);
         case LB_INSERTSTRING:

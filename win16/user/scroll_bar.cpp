@@ -154,20 +154,25 @@ POINT BarPoint(const Tracker& t, POINT screen) {
     return POINT{screen.x - origin.x + t.offset.x, screen.y - origin.y + t.offset.y};
 }
 
-// Takes the next mouse message meant for the tracking; false when the
-// button has been let go.
-bool NextMouse(const Tracker& t, POINT* at, bool* moved) {
-    *moved = false;
+struct MouseNews {
+    bool moved = false;
+    bool released = false; // the button has been let go (the position still counts)
+};
+
+// Takes the mouse messages that have come in since the last look.
+MouseNews NextMouse(const Tracker& t, POINT* at) {
+    MouseNews news;
     MSG msg;
-    while (PeekMessage(&msg, 0, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
-        if (msg.message == WM_LBUTTONUP)
-            return false;
-        if (msg.message == WM_MOUSEMOVE) {
+    while (!news.released && PeekMessage(&msg, 0, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
+        if (msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONUP) {
             *at = BarPoint(t, msg.pt);
-            *moved = true;
+            news.moved = true;
         }
+        news.released = msg.message == WM_LBUTTONUP;
     }
-    return ButtonHeld() && GetCapture() == t.capture;
+    if (!ButtonHeld() || GetCapture() != t.capture)
+        news.released = true;
+    return news;
 }
 
 void TrackThumb(const Tracker& t, POINT start) {
@@ -179,22 +184,23 @@ void TrackThumb(const Tracker& t, POINT start) {
     POINT at = start;
     t.repaint(t.context, Part::None, &l.thumb);
     for (;;) {
-        bool moved;
-        if (!NextMouse(t, &at, &moved))
+        MouseNews news = NextMouse(t, &at);
+        if (news.moved) {
+            int edge = std::clamp(Along(at, t.vertical) - grip, Start(l.track, t.vertical),
+                                  End(l.track, t.vertical) - thickness);
+            RECT thumb = Span(t.bar, t.vertical, edge, edge + thickness);
+            int position = PositionAt(l, t.vertical, state, edge);
+            if (position != last) {
+                last = position;
+                t.scroll(t.context, SB_THUMBTRACK, position);
+            }
+            if (!news.released)
+                t.repaint(t.context, Part::None, &thumb);
+        }
+        if (news.released)
             break;
-        if (!moved) {
+        if (!news.moved)
             Pause();
-            continue;
-        }
-        int edge = std::clamp(Along(at, t.vertical) - grip, Start(l.track, t.vertical),
-                              End(l.track, t.vertical) - thickness);
-        RECT thumb = Span(t.bar, t.vertical, edge, edge + thickness);
-        int position = PositionAt(l, t.vertical, state, edge);
-        if (position != last) {
-            last = position;
-            t.scroll(t.context, SB_THUMBTRACK, position);
-        }
-        t.repaint(t.context, Part::None, &thumb);
     }
     t.scroll(t.context, SB_THUMBPOSITION, last);
 }
@@ -208,9 +214,10 @@ void TrackRepeat(const Tracker& t, POINT start, Part part) {
     t.scroll(t.context, CodeOf(part), 0);
     DWORD next = GetTickCount() + kFirstRepeatDelay;
     for (;;) {
-        bool moved;
-        if (!NextMouse(t, &at, &moved))
+        MouseNews news = NextMouse(t, &at);
+        if (news.released)
             break;
+        bool moved = news.moved;
         BarLayout l = LayOut(t.bar, t.vertical, t.state(t.context));
         bool over = HitTest(l, t.vertical, at) == part;
         if (moved && arrow)
