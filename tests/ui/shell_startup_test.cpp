@@ -96,6 +96,23 @@ TEST_F(StartupTest, LastFileWithABirthDateOpensTheHoroscopeToo) {
     EXPECT_NE(Document(CmdHoroscope), 0);
 }
 
+// A stored birth date whose digits are no date gives no natal chart, so no
+// day has a transit: the search for the next one ends at its bound and the
+// program goes on.
+class StartupOddDateTest : public ProgramTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(StartupOddDateTest, StillStarts) {
+    write("odd.ntl", RecordBytes("Odd", GetParam(), "09:30"));
+    write("qv.ini", "[Quelvar]\nLastFile=" + path("odd.ntl") + "\n");
+    StartProgram();
+    EXPECT_NE(Document(CmdBirthInfo), 0);
+    EXPECT_NE(Document(CmdHoroscope), 0);
+    EXPECT_TRUE(IsWindow(FrameWindow));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, StartupOddDateTest,
+                         ::testing::Values("99/99/99", "13/45/99", "ab/cd/ef", "00/00/00"));
+
 TEST_F(StartupTest, DefaultRecordIsLoadedWhenNoLastFileIsSet) {
     write("default.ntl", RecordBytes("Dee Fault", "", ""));
     StartProgram();
