@@ -38,6 +38,7 @@ struct ListBox {
     bool focused = false;
     bool redraw = true;
     bool tracking = false;
+    bool hasBar = false; // made with WS_VSCROLL: the bar shows when there is more to see
     std::string typed;
     DWORD typedAt = 0;
 };
@@ -153,7 +154,7 @@ void Paint(ListBox& l, HDC dc) {
 }
 
 void UpdateScrollBar(ListBox& l) {
-    if (!(l.style & WS_VSCROLL))
+    if (!l.hasBar)
         return;
     int maxTop = MaxTop(l);
     int lo, hi;
@@ -613,6 +614,7 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         l = Lists().make(hwnd);
         l->hwnd = hwnd;
         l->style = static_cast<DWORD>(reinterpret_cast<CREATESTRUCT*>(lParam)->style);
+        l->hasBar = (l->style & WS_VSCROLL) != 0;
         return DefWindowProc(hwnd, message, wParam, lParam);
     }
     if (message == WM_NCDESTROY) {
