@@ -8,4 +8,6 @@ zodikon_unit_test(ui_horoscope_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/horoscope_window_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/filelist_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/map_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/about_test.cpp
   LIBS ui_horoscope_program)

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "gdi/surface.h"
 #include "horoscope/horoscope_window.h"
 #include "horoscope/report.h"
 #include "horoscope/transits.h"
@@ -106,6 +107,21 @@ std::string HoroscopeProgramTest::Shown() {
     std::snprintf(text, sizeof text, "%02d/%02d/%04d", HoroscopeDate.month, HoroscopeDate.day,
                   HoroscopeDate.year);
     return text;
+}
+
+std::set<COLORREF> HoroscopeProgramTest::ColoursIn(HWND window, const RECT& area) {
+    win16::gdi::Canvas screen;
+    win16::automation::ComposeScreen(screen);
+    std::set<COLORREF> colours;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x) {
+            const POINT at = OnScreen(window, x, y);
+            if (at.x >= 0 && at.y >= 0 && at.x < screen.width && at.y < screen.height) {
+                const std::uint32_t p = screen.row(at.y)[at.x];
+                colours.insert(RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
+            }
+        }
+    return colours;
 }
 
 void HoroscopeProgramTest::TypeDate(const std::string& digits) {

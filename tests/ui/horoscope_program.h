@@ -2,6 +2,7 @@
 // its own, and the horoscope window's controls at hand.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ class HoroscopeProgramTest : public ProgramTest {
     // The report that the TransitList gives for the day shown.
     static std::string ExpectedReport(bool serious);
     static std::string Shown(); // HoroscopeDate as MM/DD/YYYY
+
+    // The colours of a rectangle of the window's client area on the screen.
+    static std::set<COLORREF> ColoursIn(HWND window, const RECT& area);
 
     // Types a date into the date field, as a person does, and leaves it.
     void TypeDate(const std::string& digits);
