@@ -129,6 +129,8 @@ TEST_F(FrameCommandTest, HelpTopicsOpensTheHelpViewer) {
     }
     EXPECT_EQ(after, before + 1);
     ASSERT_NE(viewer, 0);
+    // The program's own guide, found beside the program.
+    EXPECT_EQ(Text(viewer), "Zodikon Help");
 }
 
 } // namespace

@@ -5,6 +5,7 @@ zodikon_unit_test(unit_shell_tests
     ${CMAKE_CURRENT_LIST_DIR}/shell_shot_script_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell_template_reader_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/kernel_mul_div_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/shell_help_file_test.cpp
     ${PROJECT_SOURCE_DIR}/shell/shot/shot_script.cpp
     ${PROJECT_SOURCE_DIR}/dialogs/template_reader.cpp
   LIBS win16)

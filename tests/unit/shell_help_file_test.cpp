@@ -1,0 +1,35 @@
+// The user guide: every jump leads to a topic of the guide, and the topics
+// that the guide promises are there.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace {
+
+TEST(HelpFile, JumpsLeadToTopics) {
+    const char* source = std::getenv("ZODIKON_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    std::ifstream file(std::string(source) + "/resources/help/ZODIKON.hlp");
+    ASSERT_TRUE(file.good());
+    std::set<std::string> topics;
+    std::set<std::string> jumps;
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.rfind("# ", 0) == 0)
+            EXPECT_TRUE(topics.insert(line.substr(2)).second) << "twice: " << line;
+        else if (line.rfind("> ", 0) == 0)
+            jumps.insert(line.substr(2));
+    }
+    for (const std::string& jump : jumps)
+        EXPECT_TRUE(topics.count(jump)) << "no topic \"" << jump << "\"";
+    for (const char* topic : {"Starting Zodikon", "Entering a person", "The birthplace",
+                              "Reading the horoscope", "Changing the day", "Serious or silly",
+                              "Opening and deleting saved people", "Where your files are kept"})
+        EXPECT_TRUE(topics.count(topic)) << topic;
+}
+
+} // namespace
