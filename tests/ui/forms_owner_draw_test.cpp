@@ -12,7 +12,6 @@ namespace {
 
 constexpr COLORREF White = RGB(255, 255, 255);
 constexpr COLORREF Black = RGB(0, 0, 0);
-constexpr COLORREF Face = RGB(192, 192, 192);
 
 class OwnerDrawTest : public graphics_test::CanvasTest {
   protected:
