@@ -373,6 +373,21 @@ TEST_F(MdiTest, ADocumentWindowIsDraggedByItsCaptionAndSizedByItsBorder) {
     EXPECT_EQ(sized.left, moved.left);
 }
 
+TEST_F(MdiTest, TheSystemMenusMoveMovesTheWindowByTheKeys) {
+    const RECT before = Rect(docs_[2]);
+    PressKey(VK_SUBTRACT, kAlt);
+    Settle();
+    ASSERT_EQ(win16::user::PopupWindowMenu(ui::OpenPopup()), GetSystemMenu(docs_[2], FALSE));
+    PressKey('M');
+    PressKey(VK_RIGHT);
+    PressKey(VK_DOWN);
+    PressKey(VK_RETURN);
+    Settle();
+    EXPECT_EQ(ui::OpenPopup(), 0);
+    EXPECT_EQ(Rect(docs_[2]).left, before.left + 8);
+    EXPECT_EQ(Rect(docs_[2]).top, before.top + 8);
+}
+
 TEST_F(MdiTest, ClosingEveryWindowLeavesNoIconTitlesBehind) {
     SendMessage(docs_[0], WM_SYSCOMMAND, SC_MINIMIZE, 0);
     SendMessage(docs_[2], WM_SYSCOMMAND, SC_MINIMIZE, 0);

@@ -11,3 +11,7 @@ zodikon_unit_test(ui_menu_tests
 zodikon_unit_test(ui_mdi_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/mdi_test.cpp
   LIBS ui_menu_frame zodikon_resources)
+
+zodikon_unit_test(ui_help_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/help_test.cpp
+  LIBS ui_menu_frame)

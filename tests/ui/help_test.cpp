@@ -1,0 +1,155 @@
+// The help viewer: a help file read into topics, shown by WinHelp, its jumps
+// and buttons followed; a missing file named in a message box.
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "gdi/surface.h"
+#include "harness.h"
+#include "menu_frame.h"
+#include "user/help_file.h"
+
+namespace win16::automation {
+// The text of a message box (the message box's own file has it).
+std::string MessageBoxText(HWND box);
+} // namespace win16::automation
+
+namespace {
+
+using namespace win16::automation;
+using win16::user::help::Paragraph;
+
+constexpr char kHelpText[] = "= Zodikon Help\r\n"
+                             "text before the first topic is not shown\r\n"
+                             "# Contents\r\n"
+                             "Welcome to Zodikon.\r\n"
+                             "Choose a topic.\r\n"
+                             "\r\n"
+                             "> Entering a person\r\n"
+                             "> Serious or silly\r\n"
+                             "# Entering a person\r\n"
+                             "Type the name and the birth date.\r\n"
+                             "> contents\r\n"
+                             "# Serious or silly\r\n"
+                             "The Preferences menu chooses the texts.\r\n";
+
+TEST(HelpFileTest, TopicsParagraphsAndJumps) {
+    const auto file = win16::user::help::ParseHelpFile(kHelpText);
+    EXPECT_EQ(file.title, "Zodikon Help");
+    ASSERT_EQ(file.topics.size(), 3u);
+    const auto& contents = file.topics[0];
+    EXPECT_EQ(contents.title, "Contents");
+    ASSERT_EQ(contents.paragraphs.size(), 4u);
+    EXPECT_EQ(contents.paragraphs[0].kind, Paragraph::Kind::Title);
+    EXPECT_EQ(contents.paragraphs[1].text, "Welcome to Zodikon. Choose a topic.");
+    EXPECT_EQ(contents.paragraphs[2].kind, Paragraph::Kind::Jump);
+    EXPECT_EQ(contents.paragraphs[2].text, "Entering a person");
+    // Topics are found without regard to case; a missing one is -1.
+    EXPECT_EQ(win16::user::help::FindTopic(file, "CONTENTS"), 0);
+    EXPECT_EQ(win16::user::help::FindTopic(file, "Nowhere"), -1);
+    EXPECT_TRUE(win16::user::help::ParseHelpFile("no heading at all\n").topics.empty());
+    EXPECT_TRUE(win16::user::help::ParseHelpFile("").topics.empty());
+}
+
+class HelpTest : public ui::UiTest {
+  protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        path_ = ::testing::TempDir() + "help_test.hlp";
+        std::ofstream(path_, std::ios::binary) << kHelpText;
+        RegisterTestClass("HelpOwner", DefWindowProc, GetSysColorBrush(COLOR_WINDOW));
+        owner_ = CreateWindow("HelpOwner", "Owner", WS_OVERLAPPEDWINDOW, 10, 10, 300, 200, 0, 0, 0,
+                              nullptr);
+        ShowWindow(owner_, SW_SHOWNORMAL);
+        Settle();
+    }
+    void TearDown() override {
+        UiTest::TearDown();
+        DestroyWindow(owner_);
+        std::remove(path_.c_str());
+    }
+    static HWND Viewer() { return FindByClass("#HelpViewer"); }
+    // The first pixel of a jump's green text, scanning the viewer's text area.
+    static POINT FirstJump() {
+        win16::gdi::Canvas screen;
+        ComposeScreen(screen);
+        const RECT r = Describe(Viewer()).rect;
+        for (int y = std::max<int>(r.top + 40, 0); y < std::min(r.bottom, screen.height); ++y)
+            for (int x = std::max<int>(r.left, 0); x < std::min(r.right, screen.width); ++x)
+                if (screen.row(y)[x] == 0x008000)
+                    return POINT{x + 1, y};
+        return POINT{-1, -1};
+    }
+    std::string path_;
+    HWND owner_ = 0;
+};
+
+TEST_F(HelpTest, TheIndexOpensTheViewerAndItsJumpsAndButtonsWork) {
+    ASSERT_TRUE(WinHelp(owner_, path_.c_str(), HELP_INDEX, 0));
+    Settle();
+    const HWND viewer = Viewer();
+    ASSERT_NE(viewer, 0);
+    EXPECT_EQ(Describe(viewer).text, "Zodikon Help");
+    EXPECT_EQ(GetWindow(viewer, GW_OWNER), owner_);
+    const HWND back = FindById(viewer, 2);
+    const HWND previous = FindById(viewer, 3);
+    ASSERT_NE(back, 0);
+    EXPECT_FALSE(IsWindowEnabled(back));
+    EXPECT_FALSE(IsWindowEnabled(previous));
+    ui::SaveShot("help-contents");
+    // The first jump leads to the second topic; Back returns.
+    const POINT jump = FirstJump();
+    ASSERT_GE(jump.x, 0);
+    Click(jump.x, jump.y);
+    Settle();
+    EXPECT_TRUE(IsWindowEnabled(back));
+    EXPECT_TRUE(IsWindowEnabled(previous));
+    ui::SaveShot("help-topic");
+    const POINT backButton = CentreOf(back);
+    Click(backButton.x, backButton.y);
+    Settle();
+    EXPECT_FALSE(IsWindowEnabled(previous));
+    EXPECT_FALSE(IsWindowEnabled(back));
+    // >> twice reaches the last topic, where it is disabled.
+    const POINT next = CentreOf(FindById(viewer, 4));
+    Click(next.x, next.y);
+    Click(next.x, next.y);
+    Settle();
+    EXPECT_FALSE(IsWindowEnabled(FindById(viewer, 4)));
+    // Asking again keeps the one viewer; HELP_QUIT closes it.
+    ASSERT_TRUE(WinHelp(owner_, path_.c_str(), HELP_INDEX, 0));
+    EXPECT_EQ(Viewer(), viewer);
+    EXPECT_FALSE(IsWindowEnabled(FindById(viewer, 3)));
+    WinHelp(owner_, path_.c_str(), HELP_QUIT, 0);
+    Settle();
+    EXPECT_EQ(Viewer(), 0);
+}
+
+TEST_F(HelpTest, TheViewerGoesWithItsOwner) {
+    ASSERT_TRUE(
+        WinHelp(owner_, path_.c_str(), HELP_KEY, reinterpret_cast<LPARAM>("serious or silly")));
+    Settle();
+    ASSERT_NE(Viewer(), 0);
+    // The last topic: nothing after it.
+    EXPECT_FALSE(IsWindowEnabled(FindById(Viewer(), 4)));
+    DestroyWindow(owner_);
+    owner_ = 0;
+    Settle();
+    EXPECT_EQ(Viewer(), 0);
+}
+
+TEST_F(HelpTest, AMissingFileIsNamedInAMessageBox) {
+    std::string shown;
+    WhenIdle([&shown] {
+        for (const WindowInfo& w : ListWindows())
+            if (w.text == "Help")
+                shown = MessageBoxText(w.hwnd);
+        PressKey(VK_RETURN);
+    });
+    EXPECT_FALSE(WinHelp(owner_, "NOSUCH.hlp", HELP_INDEX, 0));
+    EXPECT_EQ(shown, "Cannot open the help file NOSUCH.hlp.");
+    EXPECT_EQ(Viewer(), 0);
+}
+
+} // namespace
