@@ -55,6 +55,8 @@ const char* Name(UINT message) {
             return "user+1";
         case WM_PAINT:
             return "paint";
+        case WM_MOUSEMOVE:
+            return "mousemove";
         default:
             return nullptr;
     }
@@ -174,7 +176,7 @@ TEST_F(MessagesTest, ClicksMoveActivationAndFocus) {
         "B:setfocus",   "b1:lbuttondown", "B:killfocus",  "b1:setfocus", "b1:lbuttonup"};
     std::vector<std::string> seen;
     for (const auto& e : logged)
-        if (e.find("paint") == std::string::npos)
+        if (e.find("paint") == std::string::npos && e.find("mousemove") == std::string::npos)
             seen.push_back(e);
     EXPECT_EQ(seen, expected);
 }
@@ -202,6 +204,18 @@ TEST_F(MessagesTest, DoubleClicksOnlyForClassesThatAskForThem) {
                                         "dbl:lbuttonup", "dbl:lbuttondown", "dbl:lbuttonup"}));
     (void)plain;
     (void)dbl;
+}
+
+TEST_F(MessagesTest, WindowAppearingUnderTheMouseHearsOfIt) {
+    CreateWindow("Logging", "under", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, 0, 0, 0, nullptr);
+    win16::automation::Click(50, 50);
+    Settle();
+    logged.clear();
+    Settle();
+    EXPECT_FALSE(Logged("under:mousemove")); // nothing changed: no move
+    CreateWindow("Logging", "over", WS_POPUP | WS_VISIBLE, 40, 40, 30, 30, 0, 0, 0, nullptr);
+    Settle();
+    EXPECT_TRUE(Logged("over:mousemove"));
 }
 
 LRESULT CaptureProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -10,6 +10,7 @@
 #include "backend/backend.h"
 #include "user/nonclient_hooks.h"
 #include "user/window_internal.h"
+#include "win16/kernel.h"
 
 using namespace win16::user;
 using win16::backend::InputEvent;
@@ -42,6 +43,9 @@ struct InputState {
     POINT cursor{0, 0};
     LastPress lastPress;
     Tracking tracking;
+    HWND lastMouseWindow = 0; // the window of the last mouse message
+    bool mouseSeen = false;   // the cursor has been put somewhere by the mouse
+    bool layoutChanged = false;
 };
 
 InputState& Input() {
@@ -254,6 +258,7 @@ bool IsDoubleClick(HWND hwnd, int button, const InputEvent& e, bool client) {
 bool MouseMessage(const InputEvent& e, MSG* msg) {
     InputState& in = Input();
     in.cursor = e.pt;
+    in.mouseSeen = true;
     bool down = e.kind == Kind::ButtonDown, up = e.kind == Kind::ButtonUp;
     if (down || up)
         SetKey(ButtonKey(e.button), down);
@@ -306,6 +311,7 @@ bool MouseMessage(const InputEvent& e, MSG* msg) {
     if (down && !GetCapture() && !ActivateByClick(target, hit, message))
         return false;
 
+    in.lastMouseWindow = target;
     msg->hwnd = target;
     msg->message = message;
     msg->time = e.time;
@@ -434,8 +440,36 @@ bool HasPendingInput() {
     return !in.events.empty();
 }
 
+void NoteLayoutChanged() {
+    Input().layoutChanged = true;
+}
+
+// When windows have moved, appeared or gone, the window now under the mouse
+// gets a mouse move of its own (so that it sets its cursor), as if the mouse
+// had moved there.
+bool SynthesizeMouseMove() {
+    InputState& in = Input();
+    if (!in.layoutChanged)
+        return false;
+    in.layoutChanged = false;
+    bool held = Down(VK_LBUTTON) || Down(VK_RBUTTON) || Down(VK_MBUTTON);
+    if (!in.mouseSeen || held || GetCapture() || in.tracking.hwnd)
+        return false;
+    HWND under = WindowFromPoint(in.cursor);
+    if (!under || under == in.lastMouseWindow)
+        return false;
+    InputEvent e;
+    e.kind = Kind::MouseMove;
+    e.pt = in.cursor;
+    e.time = GetTickCount();
+    win16::backend::QueueInput(e);
+    return true;
+}
+
 void ForgetInputFor(HWND hwnd) {
     InputState& in = Input();
+    if (in.lastMouseWindow == hwnd)
+        in.lastMouseWindow = 0;
     if (in.lastPress.hwnd == hwnd)
         in.lastPress = LastPress{};
     if (in.tracking.hwnd == hwnd)
@@ -526,6 +560,10 @@ void ResetInput() {
     in.keys.fill(0);
     in.lastPress = LastPress{};
     in.tracking = Tracking{};
+    in.cursor = POINT{0, 0};
+    in.lastMouseWindow = 0;
+    in.mouseSeen = false;
+    in.layoutChanged = false;
 }
 
 } // namespace win16::user

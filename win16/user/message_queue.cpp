@@ -67,6 +67,8 @@ bool TakeMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
         return true;
     if (TakeInputMessage(msg, filter, first, last, remove))
         return true;
+    if (SynthesizeMouseMove() && TakeInputMessage(msg, filter, first, last, remove))
+        return true;
     // Input used up on the way (a menu choosing its command) may have posted.
     if (TakePosted(msg, filter, first, last, remove))
         return true;

@@ -341,7 +341,7 @@ BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase) {
     return !IsEmptyRect(b);
 }
 
-void UpdateWindow(HWND hwnd) {
+static void PaintWindowTreeNow(HWND hwnd) {
     Window* w = FindWindowObject(hwnd);
     if (!w)
         return;
@@ -356,7 +356,15 @@ void UpdateWindow(HWND hwnd) {
         return;
     std::vector<HWND> children = w->children;
     for (HWND child : children)
-        UpdateWindow(child);
+        PaintWindowTreeNow(child);
+}
+
+// What UpdateWindow paints reaches the screen at once, as it does where
+// windows draw on the screen itself: a program that works without handling
+// messages (a held button's repeat) still shows its progress.
+void UpdateWindow(HWND hwnd) {
+    PaintWindowTreeNow(hwnd);
+    win16::user::PresentDirtyWindows();
 }
 
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint) {

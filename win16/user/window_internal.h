@@ -44,6 +44,8 @@ void ForgetInputFor(HWND hwnd);
 bool HasPendingInput();
 bool TakeInputMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove);
 void BeginTracking(HWND hwnd, WPARAM command, POINT screen);
+void NoteLayoutChanged();
+bool SynthesizeMouseMove();
 
 // Message queue (message_queue.cpp)
 void ForgetMessagesFor(HWND hwnd);

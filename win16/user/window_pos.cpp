@@ -96,6 +96,7 @@ void SetShown(Window& w, bool show) {
     HWND hwnd = w.handle;
     if (bool(w.style & WS_VISIBLE) == show)
         return;
+    NoteLayoutChanged();
     SendMessage(hwnd, WM_SHOWWINDOW, show, 0);
     Window* again = FindWindowObject(hwnd);
     if (!again)
@@ -120,6 +121,7 @@ void ApplyRect(Window& w, const RECT& r, bool redraw) {
     RECT oldClientRect = w.client;
     if (SameRect(old, r))
         return;
+    NoteLayoutChanged();
     if (redraw && (w.style & WS_VISIBLE))
         ExposeParentArea(w);
     w.rect = r;
@@ -158,6 +160,7 @@ void PlaceTopLevel(Window& w) {
 void BringToFront(Window& w) {
     if (IsFirstAmongSiblings(w))
         return;
+    NoteLayoutChanged();
     Restack(w, HWND_TOP);
     if (IsTopLevel(w)) {
         // Windows that w owns stay above it.
