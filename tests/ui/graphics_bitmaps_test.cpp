@@ -210,4 +210,20 @@ TEST_F(DrawBitmapTest, MissingOrBrokenPictureIsReportedAndNothingDrawn) {
     }
 }
 
+TEST_F(DrawBitmapTest, ComposedPictureHasTheDisplaysDepth) {
+    MakeCanvas(20, 10);
+    PackedDib composed = ComposeTransparent(canvas_, 0, 0, "SPOTTED");
+    ASSERT_NE(composed, 0);
+    const auto* header = static_cast<const BITMAPINFOHEADER*>(GlobalLock(composed));
+    EXPECT_EQ(header->biWidth, 4);
+    EXPECT_EQ(header->biHeight, 2);
+    HDC screen = GetDC(0);
+    int depth = GetDeviceCaps(screen, BITSPIXEL) * GetDeviceCaps(screen, PLANES);
+    ReleaseDC(0, screen);
+    EXPECT_EQ(header->biBitCount, depth > 8 ? 24 : depth > 4 ? 8 : 4);
+    EXPECT_EQ(DibColorCount(header), depth > 8 ? 0 : 1 << header->biBitCount);
+    GlobalUnlock(composed);
+    GlobalFree(composed);
+}
+
 } // namespace
