@@ -1,0 +1,66 @@
+#!/bin/sh
+# The MDI frame through the sdl backend in a real X server: the frame is a
+# real window at its place and size, a click on the menu bar opens the File
+# popup as a window of its own, Escape closes it, and Alt+F4 ends the
+# program. Usage: mdi_frame.sh <mdi_frame_app>
+set -eu
+app=$1
+work=$(mktemp -d)
+trap 'kill $app_pid $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
+
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ZODIKON_SCALE=1 "$app" &
+app_pid=$!
+frame=$(timeout 10 xdotool search --sync --name '^Zodikon$' | head -n 1)
+
+fail() { # what
+    echo "FAIL: $1" >&2
+    import -window root "${TMPDIR:-/tmp}/mdi_frame_failure.png" || true
+    exit 1
+}
+
+geometry=$(xdotool getwindowgeometry "$frame")
+echo "$geometry" | grep -q 'Position: 60,40' || fail "frame not at (60, 40): $geometry"
+echo "$geometry" | grep -q 'Geometry: 480x360' || fail "frame not 480 x 360: $geometry"
+
+pixel() { # x y: the colour of a screen pixel as "r,g,b"
+    import -window root "$work/shot.png"
+    convert "$work/shot.png" -format '%[fx:int(255*p{'"$1"','"$2"'}.r)],%[fx:int(255*p{'"$1"','"$2"'}.g)],%[fx:int(255*p{'"$1"','"$2"'}.b)]' info:
+}
+expect() { # x y colour what
+    for _ in $(seq 30); do
+        [ "$(pixel "$1" "$2")" = "$3" ] && return 0
+        sleep 0.1
+    done
+    fail "$4: pixel ($1, $2) is $(pixel "$1" "$2"), expected $3"
+}
+
+# The frame's client starts at (64, 63 + 19): the bar's row is y 63-80, and
+# "File" is its first item from x 64. The popup hangs below it, its black
+# left border at x 64 over the white client.
+expect 64 100 255,255,255 "the empty client before the menu opens"
+xdotool mousemove 80 72 click 1
+expect 66 72 0,0,128 "the highlighted File item"
+expect 64 100 0,0,0 "the File popup's left border"
+windows=$(xdotool search --onlyvisible --name '' | wc -l)
+[ "$windows" -ge 2 ] || fail "the popup is not a window of its own ($windows windows)"
+
+xdotool key Escape key Escape
+expect 64 100 255,255,255 "the client again once the popup is closed"
+
+# Without a window manager the X focus does not come back by itself from
+# the popup's window once it is gone; a window manager gives it back.
+xdotool windowfocus --sync "$frame"
+xdotool key alt+F4
+for _ in $(seq 50); do kill -0 $app_pid 2>/dev/null || break; sleep 0.1; done
+if kill -0 $app_pid 2>/dev/null; then
+    fail "the program did not end on Alt+F4"
+fi
+wait $app_pid
+echo "mdi frame: ok"
