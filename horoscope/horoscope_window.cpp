@@ -75,9 +75,18 @@ void InitHoroscopeWindow(HWND window) {
     SetFocus(view);
 }
 
+// Where the ReportView stays: below the date field, 4 pixels inside the
+// client area. (Its edit procedure keeps it there whenever it paints.)
+constexpr int ReportViewTop = 32;
+constexpr int ReportViewMargin = 4;
+
 HWND CreateReportView(HWND window) {
     RECT client;
     GetClientRect(window, &client);
+    // Made in its place at once: moved there while painting, the view's first
+    // paint would be covered by the window's background.
+    client = RECT{ReportViewMargin, ReportViewTop, client.right - ReportViewMargin,
+                  client.bottom - ReportViewMargin};
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | ES_MULTILINE |
                         ES_AUTOVSCROLL | ES_READONLY;
     const HWND view =
