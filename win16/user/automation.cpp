@@ -333,13 +333,22 @@ void ComposeScreen(gdi::Canvas& screen) {
     }
 }
 
+// One pixel of the composed screen, read from the topmost window there.
 COLORREF PixelAt(int x, int y) {
-    gdi::Canvas screen;
-    ComposeScreen(screen);
-    if (x < 0 || y < 0 || x >= screen.width || y >= screen.height)
+    SIZE size = backend::Current().screenSize();
+    if (x < 0 || y < 0 || x >= size.cx || y >= size.cy)
         return 0;
-    std::uint32_t p = screen.row(y)[x];
-    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+    for (HWND h : Desktop().children) {
+        Window* w = FindWindowObject(h);
+        if (!w || !(w->style & WS_VISIBLE) || !w->canvas || !RectContains(w->rect, POINT{x, y}))
+            continue;
+        int cx = x - w->rect.left, cy = y - w->rect.top;
+        if (cx >= w->canvas->width || cy >= w->canvas->height)
+            continue;
+        std::uint32_t p = w->canvas->row(cy)[cx];
+        return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+    }
+    return GetSysColor(COLOR_BACKGROUND);
 }
 
 bool WriteScreenshot(const char* path, int scale) {

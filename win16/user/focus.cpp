@@ -73,7 +73,7 @@ void ActivateWindow(HWND top, WPARAM how) {
     SendMessage(top, WM_ACTIVATE, how, MAKELONG(old, IsMinimized(top)));
 }
 
-void WindowGoingAway(Window& w) {
+void WindowGoingAway(Window& w, bool deactivate) {
     FocusState& s = State();
     HWND hwnd = w.handle;
     if (s.capture && (s.capture == hwnd || IsChild(hwnd, s.capture)))
@@ -87,7 +87,7 @@ void WindowGoingAway(Window& w) {
             to = 0;
         SetFocus(to);
     }
-    if (s.active == hwnd)
+    if (deactivate && s.active == hwnd)
         ActivateWindow(NextToActivate(hwnd), WA_ACTIVE);
 }
 

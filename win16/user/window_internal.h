@@ -27,7 +27,8 @@ void PressCaptionBox(Window& w, int hit);
 bool TrackCaptionBox(POINT screen, bool released);
 
 // Focus and activation (focus.cpp)
-void WindowGoingAway(Window& w); // moves focus, activation and capture elsewhere
+// Moves focus, capture and (unless only disabled) activation away from w.
+void WindowGoingAway(Window& w, bool deactivate = true);
 void ActivateWindow(HWND top, WPARAM how);
 HWND ActiveWindow();
 HWND NextToActivate(HWND leaving);

@@ -357,8 +357,12 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
     if (enable) {
         w->style &= ~WS_DISABLED;
     } else {
+        // A disabled window takes no input: it gives up the focus and any
+        // mouse mode it is in, but an active window stays active.
         w->style |= WS_DISABLED;
-        WindowGoingAway(*w);
+        SendMessage(hwnd, WM_CANCELMODE, 0, 0);
+        if ((w = FindWindowObject(hwnd)))
+            WindowGoingAway(*w, false);
     }
     SendMessage(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
     return wasDisabled;
