@@ -98,6 +98,8 @@ std::string ParseLine(const std::string& line, int number, Script& script) {
     std::vector<std::string> words;
     if (!SplitWords(line, words))
         return "a quote is not closed";
+    if (words.empty())
+        return ""; // blanks of other kinds only
     const std::string& verb = words[0];
     Action action;
     action.line = number;

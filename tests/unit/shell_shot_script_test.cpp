@@ -113,3 +113,14 @@ TEST(ShotScript, ReportsTheFirstBadLine) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ShotScript, BlankLinesOfAnyKindAreSkipped) {
+    shot::ParseResult result = shot::ParseScript("\v\n \f\t\nidle\n");
+    EXPECT_EQ(result.error, "");
+    ASSERT_EQ(result.script.actions.size(), 1u);
+    EXPECT_EQ(result.script.actions[0].line, 3);
+}
+
+} // namespace
