@@ -202,8 +202,11 @@ void StartScreen(const shot::Settings& settings, const SYSTEMDATE& realToday) {
     std::string dateText = settings.today.value_or(today != nullptr ? today : "");
     automation::Date date;
     if (!dateText.empty()) {
-        if (!ParseDate(dateText, date))
-            Fail(0, "the date \"" + dateText + "\" is not YYYY-MM-DD");
+        if (!ParseDate(dateText, date)) {
+            std::fprintf(stderr, "zodikon-shot: the date \"%s\" is not YYYY-MM-DD\n",
+                         dateText.c_str());
+            std::exit(2);
+        }
         automation::SetDate(date);
     } else {
         automation::SetDate({realToday.year, realToday.month, realToday.day});
