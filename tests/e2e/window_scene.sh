@@ -56,5 +56,25 @@ if kill -0 $app_pid 2>/dev/null; then
     echo "FAIL: the program did not end on Alt+F4" >&2
     exit 1
 fi
-wait $app_pid
+wait $app_pid || { echo "FAIL: the program's exit code was not 0" >&2; exit 1; }
+
+# The whole virtual screen in one SDL window, each pixel shown 2 x 2: the
+# window manager's placement plays no part, so the SDL window's corner is
+# found first.
+ZODIKON_DISPLAY=desktop SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ZODIKON_SCALE=2 "$app" &
+app_pid=$!
+timeout 10 xdotool search --sync --name '^Zodikon$' >/dev/null
+sleep 0.3
+eval "$(xdotool search --name '^Zodikon$' getwindowgeometry --shell | grep -E '^(X|Y)=')"
+expect $((X + 2 * 190)) $((Y + 2 * 40)) 0,0,128 "desktop mode: the caption"
+expect $((X + 2 * 70)) $((Y + 2 * 80 + 1)) 255,0,0 "desktop mode: the red child"
+# The pattern's pixels at (250, 150) and (251, 150), each two screen pixels wide.
+expect $((X + 500)) $((Y + 300)) 192,192,192 "desktop mode: the pattern"
+expect $((X + 501)) $((Y + 301)) 192,192,192 "desktop mode: the pattern, enlarged"
+expect $((X + 502)) $((Y + 300)) 128,128,128 "desktop mode: the pattern's next pixel"
+xdotool mousemove $((X + 2 * 70)) $((Y + 2 * 80)) click 1
+expect $((X + 2 * 70)) $((Y + 2 * 80)) 0,255,0 "desktop mode: the clicked child"
+xdotool key alt+F4
+for _ in $(seq 50); do kill -0 $app_pid 2>/dev/null || break; sleep 0.1; done
+wait $app_pid || { echo "FAIL: desktop mode did not end on Alt+F4" >&2; exit 1; }
 echo "window scene: ok"
