@@ -282,6 +282,21 @@ TEST_F(MenuTest, TheSystemMenuFitsTheWindowsState) {
     EXPECT_FALSE(IsZoomed(frame_));
 }
 
+TEST_F(MenuTest, AWindowGetsItsClassMenuAndDestroysIt) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = DefWindowProc;
+    wc.lpszMenuName = MAKEINTRESOURCE(200);
+    wc.lpszClassName = "WithClassMenu";
+    ASSERT_NE(RegisterClass(&wc), 0);
+    const HWND w =
+        CreateWindow("WithClassMenu", "", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, 0, 0, 0, nullptr);
+    const HMENU menu = GetMenu(w);
+    ASSERT_NE(menu, 0);
+    EXPECT_EQ(GetMenuItemCount(menu), 4);
+    DestroyWindow(w);
+    EXPECT_FALSE(IsMenu(menu));
+}
+
 TEST_F(MenuTest, SetMenuChangesTheBarAndTheClientArea) {
     RECT before, after;
     GetClientRect(frame_, &before);

@@ -7,6 +7,7 @@
 #include "backend/backend.h"
 #include "kernel/handle_table.h"
 #include "user/window_internal.h"
+#include "win16/menu.h"
 
 using namespace win16::user;
 
@@ -122,6 +123,9 @@ void DestroyTree(HWND hwnd) {
         win16::backend::Current().forgetWindow(hwnd);
     if (w->windowClass)
         --w->windowClass->windowCount;
+    // A top-level window's menu goes with it.
+    if (IsTopLevel(*w) && w->menu)
+        DestroyMenu(w->menu);
     KeepAliveUntilSendsReturn(TakeWindowObject(hwnd));
 }
 
@@ -171,6 +175,9 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, 
     } else {
         w.parent = desktop.handle;
         w.owner = parentWindow ? TopLevelOf(*parentWindow).handle : 0;
+        // Without a menu of its own, a top-level window gets its class's menu.
+        if (!menu && (cls->menuId || !cls->menuName.empty()))
+            menu = LoadMenu(instance, cls->menuId ? MAKEINTRESOURCE(cls->menuId) : cls->menuName.c_str());
         w.menu = menu;
         // Overlapped windows always have a caption and a border.
         if (!(style & WS_POPUP))
