@@ -177,7 +177,8 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, 
         w.owner = parentWindow ? TopLevelOf(*parentWindow).handle : 0;
         // Without a menu of its own, a top-level window gets its class's menu.
         if (!menu && (cls->menuId || !cls->menuName.empty()))
-            menu = LoadMenu(instance, cls->menuId ? MAKEINTRESOURCE(cls->menuId) : cls->menuName.c_str());
+            menu = LoadMenu(instance,
+                            cls->menuId ? MAKEINTRESOURCE(cls->menuId) : cls->menuName.c_str());
         w.menu = menu;
         // Overlapped windows always have a caption and a border.
         if (!(style & WS_POPUP))
