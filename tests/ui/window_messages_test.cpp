@@ -122,6 +122,33 @@ TEST_F(MessagesTest, CreationAndDestructionRunInTheDocumentedOrder) {
     EXPECT_FALSE(IsWindow(child));
 }
 
+std::vector<std::string> notes;
+void* createParam = nullptr;
+
+LRESULT NotedProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PARENTNOTIFY)
+        notes.push_back((wParam == WM_CREATE ? "create " : "destroy ") +
+                        std::to_string(HIWORD(lParam)) +
+                        (IsWindow(LOWORD(lParam)) ? " alive" : " gone"));
+    if (message == WM_CREATE)
+        createParam = reinterpret_cast<CREATESTRUCT*>(lParam)->lpCreateParams;
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+TEST_F(MessagesTest, ParentHearsOfChildrenUnlessTheyAskNotTo) {
+    RegisterTestClass("Noted", NotedProc);
+    int param = 0;
+    HWND top = CreateWindow("Noted", "t", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, 0, 0, 0, &param);
+    EXPECT_EQ(createParam, &param);
+    notes.clear();
+    HWND loud = CreateWindow("Noted", "", WS_CHILD, 0, 0, 10, 10, top, 3, 0, nullptr);
+    HWND quiet = CreateWindowEx(WS_EX_NOPARENTNOTIFY, "Noted", "", WS_CHILD, 0, 0, 10, 10, top, 4,
+                                0, nullptr);
+    DestroyWindow(loud);
+    DestroyWindow(quiet);
+    EXPECT_EQ(notes, (std::vector<std::string>{"create 3 alive", "destroy 3 alive"}));
+}
+
 TEST_F(MessagesTest, PostedMessagesComeInOrderAndTheQuitRequestLast) {
     HWND top =
         CreateWindow("Logging", "top", WS_OVERLAPPEDWINDOW, 10, 10, 200, 150, 0, 0, 0, nullptr);

@@ -272,7 +272,11 @@ bool MouseMessage(const InputEvent& e, MSG* msg) {
         if (!target)
             return false;
         Window* w = FindWindowObject(target);
-        if (IsTopLevel(*w) && (w->style & WS_DISABLED)) {
+        // A disabled top-level window (the owner of a modal box) takes no
+        // input in any of its windows.
+        Window& top = TopLevelOf(*w);
+        if (top.style & WS_DISABLED) {
+            target = top.handle;
             hit = HTERROR;
         } else {
             hit = static_cast<int>(SendMessage(target, WM_NCHITTEST, 0, Point(e.pt.x, e.pt.y)));
