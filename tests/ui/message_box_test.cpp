@@ -46,14 +46,21 @@ TEST_F(MessageBoxTest, IsModalOverItsOwnerAndAnsweredByEnter) {
         ClientToScreen(box, &corner);
         EXPECT_COLOUR(Pixel(corner.x, corner.y), RGB(192, 192, 192));
         KeepScreenshot("MessageBox");
-        PressKey(VK_RETURN);
+        // A click on the owner's field does not reach it; it beeps.
+        POINT inField = CentreOf(field);
+        win16::automation::Click(inField.x, inField.y);
+        WhenIdle([box, field] {
+            EXPECT_NE(GetFocus(), field);
+            EXPECT_TRUE(IsChild(box, GetFocus()));
+            PressKey(VK_RETURN);
+        });
     });
     EXPECT_EQ(MessageBox(dialog(), "Please enter a name", "", MB_OK), IDOK);
     EXPECT_TRUE(checked);
     EXPECT_EQ(Box(), 0);
     EXPECT_TRUE(IsWindowEnabled(dialog()));
     EXPECT_EQ(GetFocus(), field);
-    EXPECT_EQ(BeepCount(), beeps + 1);
+    EXPECT_EQ(BeepCount(), beeps + 2); // the box's own, and the click on its owner
 }
 
 TEST_F(MessageBoxTest, EscapeAndMnemonicsAnswerByTheButtonsItHas) {

@@ -48,14 +48,16 @@ bool IsDirectChild(HWND dlg, HWND control) {
     return control && GetParent(control) == dlg;
 }
 
+// The default button's id: set by DM_SETDEFID, or else the button that was
+// made BS_DEFPUSHBUTTON, found before the look starts to move with the focus.
 WORD DefaultId(HWND dlg, DialogState& state) {
     if (!state.defIdKnown) {
         for (HWND h : Controls(dlg))
             if (CodeOf(h) & DLGC_DEFPUSHBUTTON) {
                 state.defId = static_cast<WORD>(GetDlgCtrlID(h));
+                state.defIdKnown = true;
                 break;
             }
-        state.defIdKnown = true;
     }
     return state.defId;
 }
@@ -216,6 +218,7 @@ void ControlGotFocus(HWND control) {
     if (!state)
         return;
     WORD defId = DefaultId(dlg, *state);
+    state->defIdKnown = true; // from now on the look moves, so the search would mislead
     state->savedFocus = control;
     if (CodeOf(control) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))
         MoveDefaultLook(dlg, control);
