@@ -190,4 +190,34 @@ TEST_F(FrameTest, ReadOnlyTextsNeverShowASelection) {
     EXPECT_EQ(SendMessage(sign, EM_GETSEL, 0, 0), MAKELONG(0, 0));
 }
 
+// Paints as the horoscope window does: its decoration is the text's frame.
+LRESULT HoroscopeWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_PAINT)
+        return DefWindowProc(window, message, wParam, lParam);
+    PAINTSTRUCT paint;
+    HDC surface = BeginPaint(window, &paint);
+    DecorateHoroscopeWindow(window, surface);
+    EndPaint(window, &paint);
+    return 0;
+}
+
+TEST_F(FrameTest, HoroscopeTextFollowsItsWindowsSizeOnEveryPaint) {
+    HWND canvas = MakeCanvas(200, 120);
+    SetWindowLong(canvas, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(HoroscopeWindowProc));
+    HWND report = MakeControl(canvas, "EDIT", 101, WS_BORDER | ES_MULTILINE | ES_READONLY, 0, 0, 50,
+                              50, EditControlProc, &OldEditProc);
+    for (SIZE size : {SIZE{200, 120}, SIZE{260, 150}}) {
+        MoveWindow(canvas, 0, 0, size.cx, size.cy, TRUE);
+        Settle();
+        RECT r;
+        GetWindowRect(report, &r);
+        EXPECT_EQ(r.left, 4);
+        EXPECT_EQ(r.top, 32);
+        EXPECT_EQ(r.right, size.cx - 4);
+        EXPECT_EQ(r.bottom, size.cy - 4);
+        // Its frame lies on the window, 4 pixels outside.
+        ExpectPixels({{0, 28, White}, {size.cx - 1, 60, Grey}, {100, size.cy - 1, Grey}});
+    }
+}
+
 } // namespace
