@@ -23,22 +23,15 @@ constexpr int ListItemTextSize = 64;
 constexpr int ListTextGap = 3;
 
 void DrawPictureButton(const DRAWITEMSTRUCT* item, LPCSTR quiet, LPCSTR lit) {
-    switch (item->itemAction) {
-        case ODA_DRAWENTIRE:
-        case ODA_FOCUS:
-        case ODA_SELECT:
-            break;
-        default:
-            return;
-    }
-    RECT face = item->rcItem;
-    FillRect(item->hDC, &face, FaceBrush);
-    if (item->itemAction == ODA_SELECT)
+    UINT action = item->itemAction;
+    if (action != ODA_DRAWENTIRE && action != ODA_FOCUS && action != ODA_SELECT)
+        return;
+    FillRect(item->hDC, &item->rcItem, FaceBrush);
+    if (action == ODA_SELECT)
         DrawPressedButtonFrame(item->hDC, item->hwndItem);
     else
         DrawRaisedButtonFrame(item->hDC, item->hwndItem);
-    LPCSTR picture = item->itemAction == ODA_DRAWENTIRE ? quiet : lit;
-    DrawBitmap(item->hDC, item->hwndItem, picture, 0, 0, TRUE);
+    DrawBitmap(item->hDC, item->hwndItem, action == ODA_DRAWENTIRE ? quiet : lit, 0, 0, TRUE);
 }
 
 // The item's text, cut to what the item buffer holds.
