@@ -183,3 +183,48 @@ TEST_F(DocumentWindowTest, UnknownTemplateMakesNoWindow) {
 
 } // namespace
 } // namespace ui
+
+namespace ui {
+namespace {
+
+LRESULT PlainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+// The frame is made as tall as the new window's client area plus twice the
+// distance from the frame's top to the window's, less 12, and centred.
+class FitFrameTest : public UiTest {};
+
+TEST_F(FitFrameTest, FitsAndCentresTheFrame) {
+    RegisterTestClass("FitPlain", PlainProc);
+    struct Case {
+        int windowRight;
+        RECT expected;
+    };
+    const Case cases[] = {{400, {170, 102, 470, 378}}, {500, {153, 102, 487, 378}}};
+    for (const Case& c : cases) {
+        HWND frame = CreateWindow("FitPlain", "", WS_POPUP | WS_THICKFRAME | WS_VISIBLE, 170, 90,
+                                  300, 300, 0, 0, 0, nullptr);
+        RECT client;
+        GetClientRect(frame, &client);
+        ASSERT_EQ(client.right, 292) << "the frame's border is not 4 pixels";
+        POINT corner{0, 0};
+        ClientToScreen(frame, &corner);
+        // The document area, placed so that the new window's top is at 130.
+        HWND area = CreateWindow("FitPlain", "", WS_CHILD | WS_VISIBLE, 0, 130 - corner.y, 292, 250,
+                                 frame, 0, 0, nullptr);
+        HWND window = CreateWindow("FitPlain", "", WS_CHILD | WS_VISIBLE, 0, 0,
+                                   c.windowRight - corner.x, 208, area, 0, 0, nullptr);
+        FitFrameToDialog(window);
+        RECT placed;
+        GetWindowRect(frame, &placed);
+        EXPECT_EQ(placed.left, c.expected.left) << c.windowRight;
+        EXPECT_EQ(placed.top, c.expected.top) << c.windowRight;
+        EXPECT_EQ(placed.right, c.expected.right) << c.windowRight;
+        EXPECT_EQ(placed.bottom, c.expected.bottom) << c.windowRight;
+        DestroyWindow(frame);
+    }
+}
+
+} // namespace
+} // namespace ui
