@@ -100,6 +100,39 @@ TEST_F(FrameCommandTest, PreferenceWhileADocumentIsMaximized) {
     EXPECT_EQ(GetMenuState(preferences, CmdSerious, MF_BYCOMMAND) & MF_CHECKED, 0);
 }
 
+TEST_F(FrameCommandTest, PreferenceRestoresAndRetellsAMinimizedHoroscope) {
+    BirthRecordFields record{};
+    std::strcpy(record.name, "Mary");
+    std::strcpy(record.birthDate, "12/25/60");
+    write("mary.ntl", std::string(reinterpret_cast<const char*>(&record), sizeof record));
+    write("qv.ini", "[Quelvar]\nLastFile=" + path("mary.ntl") + "\n");
+    win16::automation::SetDate({1994, 3, 16}); // a day with transits for her
+    StartProgram();
+    HWND horoscope = Document(CmdHoroscope);
+    ASSERT_NE(horoscope, 0);
+    std::string serious = ControlText(horoscope, 101);
+    SendMessage(horoscope, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    Settle();
+    ASSERT_TRUE(IsIconic(horoscope));
+    Command(CmdSilly);
+    EXPECT_FALSE(IsIconic(horoscope));
+    EXPECT_EQ(GetWindow(MdiClientWindow, GW_CHILD), horoscope);
+    EXPECT_NE(ControlText(horoscope, 101), serious);
+}
+
+TEST_F(FrameCommandTest, OpenDialogTableHoldsTwentyWindows) {
+    StartProgram();
+    for (OpenDialogSlot& slot : OpenDialogTable)
+        slot = OpenDialogSlot{0, nullptr};
+    for (HWND window = 1; window <= OpenDialogSlots; ++window)
+        EXPECT_TRUE(AddOpenDialog(window, DIALOGPROC));
+    EXPECT_FALSE(AddOpenDialog(99, DIALOGPROC));
+    EXPECT_EQ(RemoveOpenDialog(5), DIALOGPROC);
+    EXPECT_EQ(RemoveOpenDialog(5), nullptr);
+    EXPECT_TRUE(AddOpenDialog(99, DIALOGPROC));
+    EXPECT_EQ(OpenDialogTable[4].window, 99); // the lowest free slot
+}
+
 TEST_F(FrameCommandTest, CloseAllClosesMinimizedWindowsAndLeavesNoIconTitles) {
     StartProgram();
     Command(CmdAbout);
