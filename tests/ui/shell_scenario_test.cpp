@@ -98,15 +98,24 @@ TEST_F(NewUserTest, FirstSteps) {
     EXPECT_EQ(DocumentCount(), 2);
 }
 
-TEST_F(NewUserTest, EscapeClosesTheDocumentWindow) {
+// Escape reaches the window through the dialog keys, Ctrl+F4 through the
+// MDI keys; both close it.
+TEST_F(NewUserTest, KeysCloseTheActiveDocumentWindow) {
     StartProgram();
-    Command(CmdAbout);
-    HWND about = Document(CmdAbout);
-    SendMessage(MdiClientWindow, WM_MDIACTIVATE, about, 0);
-    Settle();
-    automation::PressKey(VK_ESCAPE);
-    Settle();
-    EXPECT_FALSE(IsWindow(about));
+    struct Case {
+        int virtualKey;
+        unsigned modifiers;
+    };
+    for (Case c : {Case{VK_ESCAPE, 0}, Case{VK_F4, automation::kControl}}) {
+        Command(CmdAbout);
+        HWND about = Document(CmdAbout);
+        ASSERT_NE(about, 0);
+        SendMessage(MdiClientWindow, WM_MDIACTIVATE, about, 0);
+        Settle();
+        automation::PressKey(c.virtualKey, c.modifiers);
+        Settle();
+        EXPECT_FALSE(IsWindow(about)) << c.virtualKey;
+    }
 }
 
 } // namespace
