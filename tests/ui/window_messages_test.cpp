@@ -211,8 +211,7 @@ TEST_F(MessagesTest, ClicksMoveActivationAndFocus) {
 TEST_F(MessagesTest, DoubleClicksOnlyForClassesThatAskForThem) {
     HWND plain =
         CreateWindow("Logging", "plain", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, 0, 0, 0, nullptr);
-    HWND dbl = CreateWindow("LoggingDbl", "dbl", WS_POPUP | WS_VISIBLE, 200, 0, 100, 100, 0, 0, 0,
-                            nullptr);
+    CreateWindow("LoggingDbl", "dbl", WS_POPUP | WS_VISIBLE, 200, 0, 100, 100, 0, 0, 0, nullptr);
     Settle();
     logged.clear();
     win16::automation::DoubleClick(50, 50);
@@ -229,8 +228,6 @@ TEST_F(MessagesTest, DoubleClicksOnlyForClassesThatAskForThem) {
                                         "plain:lbuttonup", "dbl:lbuttondown", "dbl:lbuttonup",
                                         "dbl:lbuttondblclk", "dbl:lbuttonup", "dbl:lbuttondown",
                                         "dbl:lbuttonup", "dbl:lbuttondown", "dbl:lbuttonup"}));
-    (void)plain;
-    (void)dbl;
 }
 
 TEST_F(MessagesTest, WindowAppearingUnderTheMouseHearsOfIt) {

@@ -130,6 +130,9 @@ void AdvanceTicksPerRead(DWORD milliseconds) {
 void AdvanceTicks(DWORD milliseconds) {
     clock::AdvanceTicks(milliseconds);
 }
+void AdvanceTicksPerRead(DWORD milliseconds) {
+    clock::SetAdvancePerRead(milliseconds);
+}
 
 void HoldLeftButton(bool held) {
     if (auto* h = Headless())

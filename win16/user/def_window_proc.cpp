@@ -98,7 +98,6 @@ LRESULT SetCursorFor(Window& w, WPARAM, LPARAM lParam) {
 }
 
 LRESULT NcButtonDown(Window& w, WPARAM hit, LPARAM lParam) {
-    POINT at = ScreenPoint(lParam);
     HWND hwnd = w.handle;
     switch (hit) {
         case HTCAPTION:
@@ -133,7 +132,6 @@ LRESULT NcButtonDown(Window& w, WPARAM hit, LPARAM lParam) {
         default:
             break;
     }
-    (void)at;
     return 0;
 }
 

@@ -396,14 +396,10 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint) {
         bool icon = (w->style & WS_MINIMIZE) && w->windowClass && w->windowClass->icon;
         paint->fErase = SendMessage(hwnd, icon ? WM_ICONERASEBKGND : WM_ERASEBKGND, dc, 0) == 0;
     }
-    if (Window* still = FindWindowObject(hwnd))
-        still->painting = true;
     return dc;
 }
 
-void EndPaint(HWND hwnd, const PAINTSTRUCT* paint) {
-    if (Window* w = FindWindowObject(hwnd))
-        w->painting = false;
+void EndPaint(HWND, const PAINTSTRUCT* paint) {
     if (paint && paint->hdc)
         CloseDC(paint->hdc);
 }

@@ -61,8 +61,7 @@ struct Window {
     Region update;
     bool eraseDue = false;
     bool frameDue = false;
-    bool redraw = true; // WM_SETREDRAW
-    bool painting = false;
+    bool redraw = true;       // WM_SETREDRAW
     bool frameActive = false; // caption drawn in the active colours (WM_NCACTIVATE)
     bool destroyed = false;   // WM_DESTROY has been sent
     bool created = false;     // WM_CREATE has returned
