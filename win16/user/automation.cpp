@@ -123,16 +123,8 @@ void StartHeadless(int width, int height) {
 void SetDate(Date date) {
     clock::SetDate(date.year, date.month, date.day);
 }
-void AdvanceTicksPerRead(DWORD milliseconds) {
-    clock::SetAdvancePerRead(milliseconds);
-}
 
-void AdvanceTicks(DWORD milliseconds) {
-    clock::AdvanceTicks(milliseconds);
-}
-void AdvanceTicksPerRead(DWORD milliseconds) {
-    clock::SetAdvancePerRead(milliseconds);
-}
+void AdvanceTicks(DWORD milliseconds) { clock::AdvanceTicks(milliseconds); }
 
 void HoldLeftButton(bool held) {
     if (auto* h = Headless())

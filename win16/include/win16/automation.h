@@ -28,9 +28,6 @@ struct Date {
 };
 void SetDate(Date date);
 void AdvanceTicks(DWORD milliseconds);
-// Every later read of the ticks moves them on by this much (0 at the start),
-// so that program code that waits for ticks to pass ends by itself.
-void AdvanceTicksPerRead(DWORD milliseconds);
 // Every read of the tick count moves the clock on by this much, so that
 // program code that waits for ticks to pass comes to its end.
 void AdvanceTicksPerRead(DWORD milliseconds);
