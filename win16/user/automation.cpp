@@ -124,7 +124,12 @@ void SetDate(Date date) {
     clock::SetDate(date.year, date.month, date.day);
 }
 
-void AdvanceTicks(DWORD milliseconds) { clock::AdvanceTicks(milliseconds); }
+void AdvanceTicks(DWORD milliseconds) {
+    clock::AdvanceTicks(milliseconds);
+}
+void AdvanceTicksPerRead(DWORD milliseconds) {
+    clock::SetAdvancePerRead(milliseconds);
+}
 
 void HoldLeftButton(bool held) {
     if (auto* h = Headless())
