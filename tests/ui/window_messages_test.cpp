@@ -209,8 +209,7 @@ TEST_F(MessagesTest, ClicksMoveActivationAndFocus) {
 }
 
 TEST_F(MessagesTest, DoubleClicksOnlyForClassesThatAskForThem) {
-    HWND plain =
-        CreateWindow("Logging", "plain", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, 0, 0, 0, nullptr);
+    CreateWindow("Logging", "plain", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, 0, 0, 0, nullptr);
     CreateWindow("LoggingDbl", "dbl", WS_POPUP | WS_VISIBLE, 200, 0, 100, 100, 0, 0, 0, nullptr);
     Settle();
     logged.clear();
