@@ -107,6 +107,44 @@ TEST_F(EditTest, AnswersTheTextAndSelectionMessages) {
     EXPECT_EQ(BeepCount(), beeps + 1);
 }
 
+// The character index under the left edge of a field's text, by a click.
+int IndexAtLeftEdge(HWND edit) {
+    RECT format;
+    SendMessage(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    POINT p{format.left, format.top + 4};
+    ClientToScreen(edit, &p);
+    Click(p.x, p.y);
+    RunUntilIdle();
+    return LOWORD(SendMessage(edit, EM_GETSEL, 0, 0));
+}
+
+TEST_F(EditTest, AFieldScrollsSidewaysToKeepTheCaretInView) {
+    HWND edit = Add("EDIT", "", WS_BORDER | WS_TABSTOP, 20, 20, 60, 23, 10);
+    RECT format;
+    SendMessage(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    int room = format.right - format.left;
+    // A text exactly as wide as the field shows whole, the caret after it.
+    HDC dc = GetDC(edit);
+    int one = LOWORD(GetTextExtent(dc, "1", 1)), slash = LOWORD(GetTextExtent(dc, "/", 1));
+    ReleaseDC(edit, dc);
+    std::string exact;
+    for (int ones = 0; ones * one <= room && exact.empty(); ++ones)
+        if ((room - ones * one) % slash == 0)
+            exact = std::string(static_cast<std::size_t>(ones), '1') +
+                    std::string(static_cast<std::size_t>((room - ones * one) / slash), '/');
+    ASSERT_FALSE(exact.empty());
+    SetFocus(edit);
+    Type(exact);
+    EXPECT_EQ(IndexAtLeftEdge(edit), 0);
+
+    // Typed on past the edge, the start goes out of view; Home brings it back.
+    Key(VK_END);
+    Type("123456");
+    EXPECT_GT(IndexAtLeftEdge(edit), 0);
+    Key(VK_HOME);
+    EXPECT_EQ(IndexAtLeftEdge(edit), 0);
+}
+
 // The way the program filters what is typed into its date fields: the
 // subclass sees each character, refuses some, and types a separator itself.
 WNDPROC editProc = nullptr;

@@ -56,12 +56,13 @@ bool ScrollToCaret(Edit& e) {
     int room = std::max(1, format.right - format.left);
     int caretX = Width(e.text, 0, e.sel.caret, e.widths);
     int total = Width(e.text, 0, static_cast<int>(e.text.size()), e.widths);
+    // The caret may stand just right of the last character of a full field.
     int offset = e.xOffset;
-    if (caretX - offset > room - 1)
-        offset = caretX - room + 1 + room / 3; // a third of a field ahead, as typing goes on
+    if (caretX - offset > room)
+        offset = caretX - room + room / 3; // a third of a field ahead, as typing goes on
     else if (caretX < offset)
         offset = std::max(0, caretX - room / 3);
-    offset = std::clamp(offset, 0, std::max(0, std::max(total, caretX) - room + 1));
+    offset = std::clamp(offset, 0, std::max(0, total - room));
     if (caretX < offset)
         offset = caretX;
     if (offset == e.xOffset)
