@@ -197,6 +197,8 @@ void StartScreen(const shot::Settings& settings, const SYSTEMDATE& realToday) {
     if (settings.home)
         setenv("ZODIKON_HOME", settings.home->c_str(), 1);
     automation::StartHeadless(width, height);
+    // Code that waits for ticks (the held arrow buttons) sees them pass.
+    automation::AdvanceTicksPerRead(1);
 
     const char* today = std::getenv("ZODIKON_TODAY");
     std::string dateText = settings.today.value_or(today != nullptr ? today : "");

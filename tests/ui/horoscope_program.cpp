@@ -7,7 +7,6 @@
 #include "horoscope/horoscope_window.h"
 #include "horoscope/report.h"
 #include "horoscope/transits.h"
-#include "kernel/clock.h"
 #include "records/birth_record.h"
 #include "shell/shell.h"
 
@@ -32,7 +31,7 @@ void CountSearch(BOOL searching) {
 void HoroscopeProgramTest::SetUp() {
     ProgramTest::SetUp();
     // Waiting for ticks reads the clock again and again; let each read move it.
-    win16::clock::SetAdvancePerRead(1);
+    win16::automation::AdvanceTicksPerRead(1);
     std::memset(LastDateText, 0, sizeof LastDateText);
     ProgramCursorHook = SearchCursorHook;
     SearchCursorHook = CountSearch;
@@ -41,7 +40,6 @@ void HoroscopeProgramTest::SetUp() {
 
 void HoroscopeProgramTest::TearDown() {
     SearchCursorHook = ProgramCursorHook;
-    win16::clock::SetAdvancePerRead(0);
     ProgramTest::TearDown();
 }
 
