@@ -373,6 +373,22 @@ TEST_F(MdiTest, ADocumentWindowIsDraggedByItsCaptionAndSizedByItsBorder) {
     EXPECT_EQ(sized.left, moved.left);
 }
 
+TEST_F(MdiTest, ADoubleClickOnASystemBoxClosesItsWindow) {
+    const RECT r = Rect(docs_[0]);
+    DoubleClick(r.left + 12, r.top + 12);
+    Settle();
+    EXPECT_FALSE(IsWindow(docs_[0]));
+    EXPECT_EQ(ui::OpenPopup(), 0);
+    // Maximized, the box sits in front of the frame's bar.
+    SendMessage(client, WM_MDIMAXIMIZE, docs_[1], 0);
+    const POINT box = ui::BarItemCentre(frame_, 0);
+    DoubleClick(box.x, box.y);
+    Settle();
+    EXPECT_FALSE(IsWindow(docs_[1]));
+    EXPECT_EQ(GetMenuItemCount(menu_), 4);
+    EXPECT_EQ(Title(frame_), "Zodikon");
+}
+
 TEST_F(MdiTest, TheSystemMenusMoveMovesTheWindowByTheKeys) {
     const RECT before = Rect(docs_[2]);
     PressKey(VK_SUBTRACT, kAlt);

@@ -26,7 +26,13 @@ struct Tracking {
     int barItem = -1;
     std::vector<OpenPopup> popups; // the first hangs from the bar item, or stands alone
     HWND previousCapture = 0;
+    HWND capture = 0;          // the window that holds the mouse for the menu
     bool swallowAltUp = false; // the Alt press that closed the menu must not reopen it
+    // A system menu opened by a press on its box: a second press there soon
+    // after is a double click, which closes the window.
+    RECT systemBox{0, 0, 0, 0};
+    HWND systemWindow = 0;
+    DWORD openedAt = 0;
 };
 
 Tracking& State() {
@@ -85,7 +91,7 @@ void End() {
     ClosePopupsFrom(0);
     const HWND owner = t.owner;
     const bool onBar = t.onBar;
-    if (GetCapture() == owner)
+    if (GetCapture() == t.capture)
         ReleaseCapture();
     if (t.previousCapture && IsWindow(t.previousCapture))
         SetCapture(t.previousCapture);
@@ -120,7 +126,8 @@ void Begin(HWND owner, bool onBar, HMENU first) {
     t.onBar = onBar;
     t.previousCapture = GetCapture();
     Window* w = FindWindowObject(owner);
-    SetCapture(w ? TopLevelOf(*w).handle : owner);
+    t.capture = w ? TopLevelOf(*w).handle : owner;
+    SetCapture(t.capture);
     SendMessage(owner, WM_INITMENU, first, 0);
 }
 
@@ -433,6 +440,21 @@ void ButtonUp(POINT screen) {
     }
 }
 
+void RememberSystemBox(const RECT& box, HWND window) {
+    Tracking& t = State();
+    t.systemBox = box;
+    t.systemWindow = window;
+    t.openedAt = static_cast<DWORD>(GetMessageTime());
+}
+
+bool IsDoubleClickOnSystemBox(const MSG& msg) {
+    const Tracking& t = State();
+    const bool press = msg.message == WM_LBUTTONDOWN || msg.message == WM_LBUTTONDBLCLK ||
+                       msg.message == WM_NCLBUTTONDOWN || msg.message == WM_NCLBUTTONDBLCLK;
+    return press && t.systemWindow && RectContains(t.systemBox, msg.pt) &&
+           msg.time - t.openedAt <= GetDoubleClickTime();
+}
+
 bool TakeInput(MSG* msg) {
     Tracking& t = State();
     const UINT m = msg->message;
@@ -454,6 +476,12 @@ bool TakeInput(MSG* msg) {
     if (m >= WM_KEYFIRST && m <= WM_KEYLAST) {
         if ((m == WM_SYSKEYUP || m == WM_KEYUP) && msg->wParam == VK_MENU && t.swallowAltUp)
             t.swallowAltUp = false;
+        return true;
+    }
+    if (IsDoubleClickOnSystemBox(*msg)) {
+        const HWND window = t.systemWindow;
+        End();
+        PostMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0);
         return true;
     }
     const bool mouse = (m >= WM_MOUSEFIRST && m <= WM_MOUSELAST) ||
@@ -486,7 +514,7 @@ HWND TopLevelHandle(HWND hwnd) {
 }
 
 // Opens a window's system menu as a popup of its own, below its system box.
-void OpenSystemMenuOf(HWND hwnd) {
+void OpenSystemMenuOf(HWND hwnd, bool byMouse) {
     const HMENU menu = GetSystemMenu(hwnd, FALSE);
     Window* w = FindWindowObject(hwnd);
     if (!menu || !w)
@@ -500,6 +528,8 @@ void OpenSystemMenuOf(HWND hwnd) {
                    r.top + frame + GetSystemMetrics(SM_CYCAPTION) - 1};
     }
     OpenPopupAt(menu, 0, box, false);
+    if (byMouse)
+        RememberSystemBox(box, hwnd);
     if (State().popups.empty())
         End();
     else
@@ -524,10 +554,12 @@ void OpenBarAtItem(HWND top, int index) {
 void MouseMenuHook(HWND hwnd, int hit, POINT screen) {
     if (hit == HTSYSMENU) {
         HWND frame = 0;
-        if (OpensFromBar(hwnd, &frame))
+        if (OpensFromBar(hwnd, &frame)) {
             OpenBarAtItem(frame, 0);
-        else
-            OpenSystemMenuOf(hwnd);
+            RememberSystemBox(BarItemOnScreen(frame, 0), hwnd);
+        } else {
+            OpenSystemMenuOf(hwnd, true);
+        }
         return;
     }
     const HWND top = TopLevelHandle(hwnd);
@@ -535,6 +567,10 @@ void MouseMenuHook(HWND hwnd, int hit, POINT screen) {
         return;
     Begin(top, true, GetMenu(top));
     ButtonDown(screen);
+    // The maximized child's system box in front of the bar closes it on a double click.
+    const Menu* bar = FindMenu(GetMenu(top));
+    if (bar && bar->maximizedChild && BarItemAt(top, screen) == 0)
+        RememberSystemBox(BarItemOnScreen(top, 0), bar->maximizedChild);
 }
 
 void KeyMenuHook(HWND hwnd, int key) {
@@ -545,13 +581,13 @@ void KeyMenuHook(HWND hwnd, int key) {
         if (key == '-' && OpensFromBar(target, &frame))
             OpenBarAtItem(frame, 0);
         else
-            OpenSystemMenuOf(target);
+            OpenSystemMenuOf(target, false);
         return;
     }
     const HMENU bar = GetMenu(top);
     if (!bar) {
         if (key == 0)
-            OpenSystemMenuOf(top);
+            OpenSystemMenuOf(top, false);
         return;
     }
     if (key == 0) {
