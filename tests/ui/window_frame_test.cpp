@@ -106,6 +106,31 @@ TEST_F(FrameTest, CaptionMovesAndBordersSizeTheWindow) {
     EXPECT_COLOUR(Pixel(r.left, r.top + 50), RGB(0, 0, 0)); // the frame was drawn anew
 }
 
+LRESULT LimitedProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_GETMINMAXINFO) {
+        auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+        info->ptMinTrackSize = POINT{200, 120};
+        info->ptMaxTrackSize = POINT{360, 260};
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+TEST_F(FrameTest, SizingKeepsToTheLimitsTheWindowGives) {
+    RegisterTestClass("Limited", LimitedProc, GetStockObject(WHITE_BRUSH));
+    HWND w = CreateWindow("Limited", "l", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200, 0,
+                          0, 0, nullptr);
+    Settle();
+    Drag(398, 298, 600, 450); // the bottom-right corner, far out
+    Settle();
+    EXPECT_EQ(Rect(w).right - Rect(w).left, 360);
+    EXPECT_EQ(Rect(w).bottom - Rect(w).top, 260);
+    Drag(101, 101, 400, 400); // the top-left corner, far in
+    Settle();
+    EXPECT_EQ(Rect(w).right - Rect(w).left, 200);
+    EXPECT_EQ(Rect(w).bottom - Rect(w).top, 120);
+    EXPECT_EQ(Rect(w).right, 460);
+}
+
 TEST_F(FrameTest, ArrowKeysMoveAndSizeAfterTheSystemMenusCommands) {
     HWND w = Overlapped(100, 100, 300, 200);
     SendMessage(w, WM_SYSCOMMAND, SC_MOVE, 0);

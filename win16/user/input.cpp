@@ -2,6 +2,7 @@
 // they are taken from the queue (hit testing, activation by click, double
 // clicks, capture, the key state), and the layer's own moving and sizing of
 // windows by their captions and borders.
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <deque>
@@ -34,6 +35,7 @@ struct Tracking {
     POINT keyPoint{0, 0}; // where the arrow keys have taken the imagined mouse
     RECT startRect{0, 0, 0, 0};
     POINT minSize{0, 0};
+    POINT maxSize{0, 0};
 };
 
 struct InputState {
@@ -129,13 +131,13 @@ void FollowTracking(POINT screen) {
         bool top = t.edge == HTTOP || t.edge == HTTOPLEFT || t.edge == HTTOPRIGHT;
         bool bottom = t.edge == HTBOTTOM || t.edge == HTBOTTOMLEFT || t.edge == HTBOTTOMRIGHT;
         if (left)
-            r.left = std::min(r.left + dx, r.right - t.minSize.x);
+            r.left = std::clamp(r.left + dx, r.right - t.maxSize.x, r.right - t.minSize.x);
         if (right)
-            r.right = std::max(r.right + dx, r.left + t.minSize.x);
+            r.right = std::clamp(r.right + dx, r.left + t.minSize.x, r.left + t.maxSize.x);
         if (top)
-            r.top = std::min(r.top + dy, r.bottom - t.minSize.y);
+            r.top = std::clamp(r.top + dy, r.bottom - t.maxSize.y, r.bottom - t.minSize.y);
         if (bottom)
-            r.bottom = std::max(r.bottom + dy, r.top + t.minSize.y);
+            r.bottom = std::clamp(r.bottom + dy, r.top + t.minSize.y, r.top + t.maxSize.y);
     }
     SetWindowPos(t.hwnd, 0, r.left, r.top, r.right - r.left, r.bottom - r.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
@@ -554,6 +556,8 @@ void BeginTracking(HWND hwnd, WPARAM command, POINT screen) {
     info.ptMaxTrackSize = {screenSize.cx + 8, screenSize.cy + 8};
     SendMessage(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
     t.minSize = info.ptMinTrackSize;
+    t.maxSize = POINT{std::max(info.ptMaxTrackSize.x, t.minSize.x),
+                      std::max(info.ptMaxTrackSize.y, t.minSize.y)};
     Input().tracking = t;
 }
 
