@@ -98,7 +98,8 @@ float ReduceAngle(float x, float modulus) {
 }
 
 Polar ToPolar(float x, float y) {
-    if (y == 0.0f)
+    bool onXAxis = y == 0.0f;
+    if (onXAxis)
         y = Guard;
     Polar p;
     p.r = static_cast<float>(SquareRoot(static_cast<double>(x) * x + static_cast<double>(y) * y));
@@ -107,19 +108,52 @@ Polar ToPolar(float x, float y) {
         p.a = static_cast<float>(y > 0.0f ? DegreesToRadians * 90.0 : DegreesToRadians * 270.0);
         return p;
     }
-    p.a = static_cast<float>(std::atan(static_cast<double>(y) / x));
-    if (p.a < 0.0f)
-        p.a = static_cast<float>(p.a + static_cast<double>(Pi));
-    if (y < 0.0f)
-        p.a = static_cast<float>(p.a + static_cast<double>(Pi));
+    double quotient = static_cast<double>(y) / x;
+    // On the X axis, from |x| = 1/4 on, the guard's quotient is below 2^-27, where
+    // the arctangent equals its argument to the last bit of a double (the library
+    // agrees for every such x); this saves an arctangent in every tilt.
+    p.a = static_cast<float>(onXAxis && std::fabs(x) >= 0.25f ? quotient : std::atan(quotient));
+    // A < 0 gains pi, then Y < 0 gains pi, each sum stored. Adding -0 instead
+    // leaves every float as it is, and a table makes the choice without a
+    // branch that the processor would mispredict for half the directions.
+    static constexpr double HalfTurnIf[2] = {-0.0, static_cast<double>(Pi)};
+    p.a = static_cast<float>(p.a + HalfTurnIf[p.a < 0.0f]);
+    p.a = static_cast<float>(p.a + HalfTurnIf[y < 0.0f]);
     return p;
 }
 
+namespace {
+
+float GuardedAngle(float a) {
+    return a == 0.0f ? Guard : a;
+}
+
+// The X of ToRectangular alone, where its Y is not needed.
+float RectangularX(float r, float a) {
+    return static_cast<float>(r * std::cos(static_cast<double>(GuardedAngle(a))));
+}
+
+// The polar form of (y, 0), tilted by the inclination about the line of nodes:
+// the tilted point is (r cos a, r sin a) in the ecliptic's Y and Z.
+Polar Tilted(float y, float inclination) {
+    Polar p = ToPolar(y, 0.0f);
+    p.a = static_cast<float>(p.a + static_cast<double>(inclination));
+    return p;
+}
+
+// The angle of a vector turned by the longitude of the node about the ecliptic pole.
+float TurnedByNode(float a, float node) {
+    a = static_cast<float>(a + static_cast<double>(node));
+    if (a < 0.0f)
+        a = static_cast<float>(a + static_cast<double>(FullCircle));
+    return a;
+}
+
+} // namespace
+
 Rectangular ToRectangular(float r, float a) {
-    if (a == 0.0f)
-        a = Guard;
-    return {static_cast<float>(r * std::cos(static_cast<double>(a))),
-            static_cast<float>(r * std::sin(static_cast<double>(a)))};
+    return {RectangularX(r, a),
+            static_cast<float>(r * std::sin(static_cast<double>(GuardedAngle(a))))};
 }
 
 Ecliptic OrbitToEcliptic(float x, float y, float perihelion, float inclination, float node) {
@@ -128,16 +162,12 @@ Ecliptic OrbitToEcliptic(float x, float y, float perihelion, float inclination, 
     Rectangular turned =
         ToRectangular(p.r, static_cast<float>(p.a + static_cast<double>(perihelion)));
     // Tilt the plane by the inclination about the line of nodes.
-    p = ToPolar(turned.y, 0.0f);
-    Rectangular tilted =
-        ToRectangular(p.r, static_cast<float>(p.a + static_cast<double>(inclination)));
+    p = Tilted(turned.y, inclination);
+    Rectangular tilted = ToRectangular(p.r, p.a);
     Ecliptic e{turned.x, tilted.x, tilted.y};
     // Turn by the longitude of the node about the ecliptic pole.
     p = ToPolar(e.x, e.y);
-    auto a = static_cast<float>(p.a + static_cast<double>(node));
-    if (a < 0.0f)
-        a = static_cast<float>(a + static_cast<double>(FullCircle));
-    Rectangular around = ToRectangular(p.r, a);
+    Rectangular around = ToRectangular(p.r, TurnedByNode(p.a, node));
     e.x = around.x;
     e.y = around.y;
     return e;
@@ -158,30 +188,82 @@ BodyPosition SplitLongitude(float longitude) {
     return position;
 }
 
-void ComputePositions(float t) {
-    Ecliptic earth{0.0f, 0.0f, 0.0f};
+namespace {
+
+// The eccentric anomalies of all bodies by Kepler's equation, five fixed-point
+// steps each. A step that gives its anomaly back unchanged has found the fixed
+// point, and the remaining steps would only repeat it.
+void SolveKepler(const float m[], const float e[], float anomaly[]) {
+    bool settled[OrbitCount];
     for (int body = 0; body < OrbitCount; ++body) {
-        float m = ReduceAngle(ElementAt(body, MeanAnomaly, t), FullCircle);
-        float e = ElementAt(body, Eccentricity, t);
-        float anomaly = m; // Kepler's equation, five fixed-point steps
-        for (int step = 0; step < 5; ++step)
-            anomaly = static_cast<float>(e * std::sin(static_cast<double>(anomaly)) + m);
-        float a = SemiMajorAxes[body];
-        float perihelion = ElementAt(body, Perihelion, t);
-        float node = ElementAt(body, Node, t);
-        float inclination = ElementAt(body, Inclination, t);
-        auto x = static_cast<float>(a * (std::cos(static_cast<double>(anomaly)) - e));
-        auto y = static_cast<float>(a * std::sin(static_cast<double>(anomaly)) *
-                                    SquareRoot(1.0 - static_cast<double>(e) * e));
-        Ecliptic v = OrbitToEcliptic(x, y, perihelion, inclination, node);
-        if (body == 0) {
-            earth = v;
-        } else {
-            v.x = static_cast<float>(static_cast<double>(v.x) - earth.x);
-            v.y = static_cast<float>(static_cast<double>(v.y) - earth.y);
+        anomaly[body] = m[body];
+        settled[body] = false;
+    }
+    for (int step = 0; step < 5; ++step) {
+        for (int body = 0; body < OrbitCount; ++body) {
+            if (settled[body])
+                continue;
+            auto next = static_cast<float>(e[body] * std::sin(static_cast<double>(anomaly[body])) +
+                                           m[body]);
+            settled[body] = next == anomaly[body];
+            anomaly[body] = next;
         }
-        Polar p = ToPolar(v.x, v.y);
-        auto longitude = static_cast<float>(p.a * RadiansToDegrees);
+    }
+}
+
+} // namespace
+
+// The bodies go through each step together: their computations are
+// independent, so the processor overlaps one body's library calls with the
+// next one's instead of waiting out each body's chain of sines and
+// arctangents in turn. The steps are those of OrbitToEcliptic, except that
+// the tilt's Z, which no longitude uses, is not computed.
+void ComputePositions(float t) {
+    float m[OrbitCount], e[OrbitCount], anomaly[OrbitCount];
+    for (int body = 0; body < OrbitCount; ++body) {
+        m[body] = ReduceAngle(ElementAt(body, MeanAnomaly, t), FullCircle);
+        e[body] = ElementAt(body, Eccentricity, t);
+    }
+    SolveKepler(m, e, anomaly);
+
+    // The position in the orbital plane.
+    Rectangular plane[OrbitCount];
+    for (int body = 0; body < OrbitCount; ++body) {
+        auto E = static_cast<double>(anomaly[body]);
+        float a = SemiMajorAxes[body];
+        plane[body].x = static_cast<float>(a * (std::cos(E) - e[body]));
+        plane[body].y = static_cast<float>(
+            a * std::sin(E) * SquareRoot(1.0 - static_cast<double>(e[body]) * e[body]));
+    }
+    // The turn by the argument of perihelion within the orbital plane.
+    Polar p[OrbitCount];
+    for (int body = 0; body < OrbitCount; ++body)
+        p[body] = ToPolar(plane[body].x, plane[body].y);
+    Rectangular turned[OrbitCount];
+    for (int body = 0; body < OrbitCount; ++body) {
+        float perihelion = ElementAt(body, Perihelion, t);
+        turned[body] = ToRectangular(
+            p[body].r, static_cast<float>(p[body].a + static_cast<double>(perihelion)));
+    }
+    // The tilt by the inclination, which leaves X as it is.
+    float tiltedY[OrbitCount];
+    for (int body = 0; body < OrbitCount; ++body) {
+        Polar tilt = Tilted(turned[body].y, ElementAt(body, Inclination, t));
+        tiltedY[body] = RectangularX(tilt.r, tilt.a);
+    }
+    // The turn by the longitude of the node about the ecliptic pole.
+    for (int body = 0; body < OrbitCount; ++body)
+        p[body] = ToPolar(turned[body].x, tiltedY[body]);
+    Rectangular v[OrbitCount];
+    for (int body = 0; body < OrbitCount; ++body)
+        v[body] = ToRectangular(p[body].r, TurnedByNode(p[body].a, ElementAt(body, Node, t)));
+
+    for (int body = 0; body < OrbitCount; ++body) {
+        if (body != 0) { // seen from the Earth
+            v[body].x = static_cast<float>(static_cast<double>(v[body].x) - v[0].x);
+            v[body].y = static_cast<float>(static_cast<double>(v[body].y) - v[0].y);
+        }
+        auto longitude = static_cast<float>(ToPolar(v[body].x, v[body].y).a * RadiansToDegrees);
         if (body == 0) // the Sun stands opposite the Earth
             longitude = ReduceAngle(static_cast<float>(longitude + 180.0), 360.0f);
         longitude = ReduceAngle(longitude, 360.0f);
