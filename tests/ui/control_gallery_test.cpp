@@ -40,8 +40,26 @@ TEST_F(GalleryTest, EveryControlInTheClassicLook) {
     // The selected words of the focused field show in the highlight colour.
     POINT selected = OnScreen(name, 60, 4);
     EXPECT_COLOUR(Pixel(selected.x, selected.y), GetSysColor(COLOR_HIGHLIGHT));
-    // The chosen list item too.
-    SendMessage(list, LB_SETCURSEL, 2, 0);
+}
+
+TEST_F(GalleryTest, FocusAndDisabledLooks) {
+    greyBrush = CreateSolidBrush(RGB(192, 192, 192));
+    HWND ok = Add("BUTTON", "&OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 20, 20, 84, 30, IDOK);
+    HWND cancel = Add("BUTTON", "&Cancel", BS_PUSHBUTTON | WS_TABSTOP, 120, 20, 84, 30, IDCANCEL);
+    Add("BUTTON", "&Help", BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, 220, 20, 84, 30, 9);
+    Add("EDIT", "Disabled text", WS_BORDER | WS_DISABLED, 20, 70, 160, 23, 10);
+    Add("STATIC", "A label that wraps its words over two lines", SS_LEFT, 200, 70, 150, 40, 11);
+    HWND list = Add("LISTBOX", "", LBS_NOTIFY | WS_BORDER | WS_TABSTOP, 20, 120, 160, 70, 12);
+    for (const char* s : {"Serious", "Silly"})
+        SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
+    SetFocus(list);
+    Key(VK_DOWN);
+    SetFocus(cancel);
+    Settle();
+    // The focused push button took the default look from OK.
+    POINT okEdge = OnScreen(ok, 1, 10), cancelEdge = OnScreen(cancel, 1, 10);
+    EXPECT_COLOUR(Pixel(okEdge.x, okEdge.y), RGB(255, 255, 255));
+    EXPECT_COLOUR(Pixel(cancelEdge.x, cancelEdge.y), RGB(0, 0, 0));
 }
 
 } // namespace
