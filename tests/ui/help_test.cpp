@@ -1,5 +1,7 @@
 // The help viewer: a help file read into topics, shown by WinHelp, its jumps
 // and buttons followed; a missing file named in a message box.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -56,7 +58,10 @@ class HelpTest : public ui::UiTest {
   protected:
     void SetUp() override {
         UiTest::SetUp();
-        path_ = ::testing::TempDir() + "help_test.hlp";
+        // Each test its own file: CTest runs the tests side by side.
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        path_ =
+            ::testing::TempDir() + "help_" + info->name() + "_" + std::to_string(getpid()) + ".hlp";
         std::ofstream(path_, std::ios::binary) << kHelpText;
         RegisterTestClass("HelpOwner", DefWindowProc, GetSysColorBrush(COLOR_WINDOW));
         owner_ = CreateWindow("HelpOwner", "Owner", WS_OVERLAPPEDWINDOW, 10, 10, 300, 200, 0, 0, 0,
