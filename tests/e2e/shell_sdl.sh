@@ -23,6 +23,9 @@ DISPLAY=:$(cat "$work/display")
 export DISPLAY
 
 mkdir "$work/home"
+# In a sanitizer build, libdbus's buffers held until exit are no leak of ours.
+LSAN_OPTIONS="suppressions=$(dirname "$0")/shell_sdl.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS
 ZODIKON_HOME=$work/home SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ZODIKON_SCALE=1 "$app" &
 app_pid=$!
 frame=$(timeout 10 xdotool search --sync --name '^Zodikon$' | head -n 1) || fail "no frame window"
