@@ -9,6 +9,7 @@ zodikon_unit_test(ui_control_tests
     ${CMAKE_CURRENT_LIST_DIR}/control_button_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/control_list_box_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/control_scroll_bar_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/control_combo_box_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialog_keyboard_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/message_box_test.cpp
   LIBS ui_harness win16)
