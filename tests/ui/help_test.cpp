@@ -131,6 +131,29 @@ TEST_F(HelpTest, TheIndexOpensTheViewerAndItsJumpsAndButtonsWork) {
     EXPECT_EQ(Viewer(), 0);
 }
 
+TEST_F(HelpTest, ALongTopicScrollsByTheKeysAndTheScrollBar) {
+    std::string text = "# Long\n";
+    for (int i = 0; i < 80; ++i)
+        text += "Paragraph " + std::to_string(i) + ".\n\n";
+    std::ofstream(path_, std::ios::binary | std::ios::trunc) << text;
+    ASSERT_TRUE(WinHelp(owner_, path_.c_str(), HELP_INDEX, 0));
+    Settle();
+    const HWND bar = FindById(Viewer(), 5);
+    ASSERT_NE(bar, 0);
+    int lowest = 0, highest = 0;
+    GetScrollRange(bar, SB_CTL, &lowest, &highest);
+    EXPECT_GT(highest, 0);
+    PressKey(VK_NEXT);
+    Settle();
+    const int paged = GetScrollPos(bar, SB_CTL);
+    EXPECT_GT(paged, 0);
+    PressKey(VK_END);
+    Settle();
+    EXPECT_EQ(GetScrollPos(bar, SB_CTL), highest);
+    SendMessage(Viewer(), WM_VSCROLL, SB_TOP, 0);
+    EXPECT_EQ(GetScrollPos(bar, SB_CTL), 0);
+}
+
 TEST_F(HelpTest, TheViewerGoesWithItsOwner) {
     ASSERT_TRUE(
         WinHelp(owner_, path_.c_str(), HELP_KEY, reinterpret_cast<LPARAM>("serious or silly")));

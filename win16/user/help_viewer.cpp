@@ -27,6 +27,7 @@ constexpr WORD kContents = 1;
 constexpr WORD kBack = 2;
 constexpr WORD kPrevious = 3;
 constexpr WORD kNext = 4;
+constexpr WORD kScrollBar = 5;
 constexpr int kButtonBar = 28;
 constexpr int kMargin = 8;
 constexpr int kScrollStep = 16;
@@ -121,7 +122,28 @@ RECT TextArea(HWND hwnd) {
     RECT r;
     GetClientRect(hwnd, &r);
     r.top = std::min<int>(r.bottom, kButtonBar + 1);
+    r.right = std::max<int>(r.left, r.right - GetSystemMetrics(SM_CXVSCROLL));
     return r;
+}
+
+int MostScroll(const Viewer& v) {
+    const RECT area = TextArea(v.hwnd);
+    return std::max(0, v.textHeight - static_cast<int>(area.bottom - area.top));
+}
+
+// The scroll bar beside the text: its place, its range and where it stands.
+void UpdateScrollBar(Viewer& v) {
+    const HWND bar = GetDlgItem(v.hwnd, kScrollBar);
+    if (!bar)
+        return;
+    RECT client;
+    GetClientRect(v.hwnd, &client);
+    const RECT area = TextArea(v.hwnd);
+    // The bar's own border overlaps the window's, as the classic viewer's does.
+    MoveWindow(bar, area.right, area.top - 1, client.right - area.right + 1,
+               area.bottom - area.top + 1, TRUE);
+    SetScrollRange(bar, SB_CTL, 0, MostScroll(v), FALSE);
+    SetScrollPos(bar, SB_CTL, v.scroll, TRUE);
 }
 
 HFONT FontOf(const Paragraph& p) {
@@ -163,9 +185,8 @@ void Layout(Viewer& v) {
 }
 
 void ClampScroll(Viewer& v) {
-    const RECT area = TextArea(v.hwnd);
-    const int most = std::max(0, v.textHeight - (area.bottom - area.top));
-    v.scroll = std::clamp(v.scroll, 0, most);
+    v.scroll = std::clamp(v.scroll, 0, MostScroll(v));
+    UpdateScrollBar(v);
 }
 
 void Paint(Viewer& v) {
@@ -211,6 +232,7 @@ void ShowTopic(Viewer& v, int topic, bool remember) {
     v.topic = topic;
     v.scroll = 0;
     Layout(v);
+    ClampScroll(v);
     EnableButtons(v);
     InvalidateRect(v.hwnd, nullptr, TRUE);
 }
@@ -227,8 +249,41 @@ void ScrollBy(Viewer& v, int dy) {
     const int before = v.scroll;
     v.scroll += dy;
     ClampScroll(v);
-    if (v.scroll != before)
-        InvalidateRect(v.hwnd, nullptr, FALSE);
+    if (v.scroll != before) {
+        const RECT area = TextArea(v.hwnd);
+        InvalidateRect(v.hwnd, &area, FALSE);
+    }
+}
+
+void Scroll(Viewer& v, WPARAM code, int position) {
+    const RECT area = TextArea(v.hwnd);
+    const int page = std::max(kScrollStep, static_cast<int>(area.bottom - area.top) - kScrollStep);
+    switch (code) {
+        case SB_LINEUP:
+            ScrollBy(v, -kScrollStep);
+            break;
+        case SB_LINEDOWN:
+            ScrollBy(v, kScrollStep);
+            break;
+        case SB_PAGEUP:
+            ScrollBy(v, -page);
+            break;
+        case SB_PAGEDOWN:
+            ScrollBy(v, page);
+            break;
+        case SB_THUMBPOSITION:
+        case SB_THUMBTRACK:
+            ScrollBy(v, position - v.scroll);
+            break;
+        case SB_TOP:
+            ScrollBy(v, -v.scroll);
+            break;
+        case SB_BOTTOM:
+            ScrollBy(v, v.textHeight);
+            break;
+        default:
+            break;
+    }
 }
 
 void Click(Viewer& v, POINT at) {
@@ -313,6 +368,8 @@ void MakeButtons(HWND hwnd) {
                      b.id, 0, nullptr);
         x += width + 4;
     }
+    CreateWindow("SCROLLBAR", "", WS_CHILD | WS_VISIBLE | SBS_VERT, 0, 0, 0, 0, hwnd, kScrollBar, 0,
+                 nullptr);
 }
 
 LRESULT ViewerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -332,6 +389,9 @@ LRESULT ViewerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_COMMAND:
             Command(v, wParam);
+            return 0;
+        case WM_VSCROLL:
+            Scroll(v, wParam, static_cast<short>(LOWORD(lParam)));
             return 0;
         case WM_LBUTTONDOWN:
             SetFocus(hwnd);
