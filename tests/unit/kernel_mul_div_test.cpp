@@ -17,8 +17,7 @@ TEST(MulDiv, RoundsToNearestWithHalvesAwayFromZero) {
         {10, 120, 72, 17}, // 16.67
         {-12, 15, 8, -23}, // -22.5 rounds away from zero
         {12, -15, 8, -23}, {12, 15, -8, -23}, {-12, -15, -8, -23},          {-12, -15, 8, 23},
-        {7, 1, 2, 4},      {0, 5, 3, 0},      {65536, 65536, 65536, 65536}, // the product needs
-                                                                            // more than 32 bits
+        {7, 1, 2, 4},      {0, 5, 3, 0},      {65536, 65536, 65536, 65536}, // a 64-bit product
         {5, 3, 0, -1},
     };
     for (const Case& c : cases)
