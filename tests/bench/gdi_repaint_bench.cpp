@@ -109,6 +109,7 @@ BENCHMARK(BM_FiftyLinesOfText)->Unit(benchmark::kMicrosecond);
 // The birthplace map: a 390 x 224 4-bit DIB stretched over the client area.
 void BM_StretchedMap(benchmark::State& state) {
     Window window;
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
     const int stride = (390 * 4 + 31) / 32 * 4;
     std::vector<BYTE> packed(40 + 64 + stride * 224);
     BITMAPINFOHEADER header{40, 390, 224, 1, 4, BI_RGB, static_cast<DWORD>(stride * 224),
@@ -120,12 +121,14 @@ void BM_StretchedMap(benchmark::State& state) {
         packed[i] = static_cast<BYTE>(i * 7);
     const auto* info = reinterpret_cast<const BITMAPINFO*>(packed.data());
     for (auto _ : state) {
-        StretchDIBits(window.dc, 0, 0, 640, 480, 0, 0, 390, 224, packed.data() + 104, info,
+        StretchDIBits(window.dc, 0, 0, width, height, 0, 0, 390, 224, packed.data() + 104, info,
                       DIB_RGB_COLORS, SRCCOPY);
         benchmark::DoNotOptimize(window.canvas.pixels.data());
     }
 }
-BENCHMARK(BM_StretchedMap)->Unit(benchmark::kMicrosecond);
+// Enlarged over a whole screen, and shrunk to the Birth Place window's
+// default client area (source pixels combined under the default mode).
+BENCHMARK(BM_StretchedMap)->Args({640, 480})->Args({370, 200})->Unit(benchmark::kMicrosecond);
 
 // A font made, used and deleted within one paint, as dialogs do.
 void BM_FontForOnePaint(benchmark::State& state) {

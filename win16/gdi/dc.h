@@ -19,6 +19,7 @@ struct DrawingState {
     int bkMode = OPAQUE;
     int rop2 = R2_COPYPEN;
     UINT textAlign = TA_LEFT | TA_TOP;
+    int stretchMode = BLACKONWHITE;
     POINT position{0, 0};
     POINT brushOrigin{0, 0};
     // Clipping set by the program, in canvas coordinates; empty with

@@ -162,6 +162,11 @@ constexpr UINT BS_DIBPATTERN = 5;
 constexpr int TRANSPARENT = 1;
 constexpr int OPAQUE = 2;
 
+// Stretch modes
+constexpr int BLACKONWHITE = 1;
+constexpr int WHITEONBLACK = 2;
+constexpr int COLORONCOLOR = 3;
+
 // Binary raster operations (pens)
 constexpr int R2_BLACK = 1;
 constexpr int R2_NOTMERGEPEN = 2;
@@ -379,6 +384,11 @@ BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop);
 BOOL BitBlt(HDC dc, int x, int y, int width, int height, HDC src, int xSrc, int ySrc, DWORD rop);
 BOOL StretchBlt(HDC dc, int x, int y, int width, int height, HDC src, int xSrc, int ySrc,
                 int srcWidth, int srcHeight, DWORD rop);
+// How StretchBlt and StretchDIBits make one pixel of the several source
+// pixels that a shrink puts on it: AND them (black wins), OR them (white
+// wins), or keep one. Returns the previous mode; 0 for a bad handle or mode.
+int SetStretchBltMode(HDC dc, int mode);
+int GetStretchBltMode(HDC dc);
 
 // ---------------------------------------------------------------------------
 // Icons
