@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "win16/controls.h"
 #include "win16/dialog.h"
@@ -65,7 +66,7 @@ std::string TextOf(HWND hwnd);
 DWORD StyleOf(HWND hwnd);
 RECT ClientRectOf(HWND hwnd);
 
-// The windows procedures of the classes (registered once, on first use).
+// The window procedures of the classes (registered once, on first use).
 LRESULT ButtonProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT EditProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT StaticProc(HWND, UINT, WPARAM, LPARAM);

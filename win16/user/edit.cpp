@@ -1,6 +1,7 @@
 // EDIT: single-line and multi-line text fields. This file answers the
 // messages; the keyboard, painting and scrolling live beside it.
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "user/dialog_internal.h"

@@ -53,29 +53,26 @@ void TrackMouse(HWND hwnd, LPARAM lParam) {
     t.capture = hwnd;
     t.bar = ClientRectOf(hwnd);
     t.vertical = Vertical(hwnd);
-    t.context = reinterpret_cast<void*>(static_cast<std::uintptr_t>(hwnd));
-    auto handle = [](void* c) { return static_cast<HWND>(reinterpret_cast<std::uintptr_t>(c)); };
+    t.context = &hwnd;
     t.state = [](void* c) {
         BarState s;
-        scrollbars::ControlBar(static_cast<HWND>(reinterpret_cast<std::uintptr_t>(c)), &s);
+        scrollbars::ControlBar(*static_cast<HWND*>(c), &s);
         return s;
     };
     t.scroll = [](void* c, WPARAM code, int position) {
-        HWND h = static_cast<HWND>(reinterpret_cast<std::uintptr_t>(c));
+        HWND h = *static_cast<HWND*>(c);
         Scroll(h, code, position);
         if (HWND parent = GetParent(h))
             UpdateWindow(parent);
     };
     t.repaint = [](void* c, Part pressed, const RECT* thumb) {
-        Repaint(static_cast<HWND>(reinterpret_cast<std::uintptr_t>(c)), pressed, thumb);
+        Repaint(*static_cast<HWND*>(c), pressed, thumb);
     };
-    (void)handle;
     scrollbars::Track(
         t, POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
 }
 
 void KeyDown(HWND hwnd, WPARAM key) {
-    bool vertical = Vertical(hwnd);
     switch (key) {
         case VK_UP:
         case VK_LEFT:
@@ -100,7 +97,6 @@ void KeyDown(HWND hwnd, WPARAM key) {
         default:
             return;
     }
-    (void)vertical;
     Scroll(hwnd, SB_ENDSCROLL, 0);
 }
 
