@@ -190,6 +190,14 @@ TEST_F(MenuTest, AltAndTheArrowKeysWalkTheBar) {
     const POINT file = ui::BarItemCentre(frame_, 0);
     EXPECT_COLOUR(Pixel(file.x - 18, file.y + 6), GetSysColor(COLOR_HIGHLIGHT));
     ui::SaveShot("menu-alt");
+    // Left wraps round to the last item; F10 leaves the bar, and enters it again.
+    PressKey(VK_LEFT);
+    Settle();
+    EXPECT_COLOUR(Pixel(file.x - 18, file.y + 6), RGB(255, 255, 255));
+    PressKey(VK_F10);
+    PressKey(VK_F10);
+    Settle();
+    EXPECT_COLOUR(Pixel(file.x - 18, file.y + 6), GetSysColor(COLOR_HIGHLIGHT));
     PressKey(VK_RIGHT);
     PressKey(VK_DOWN);
     Settle();
@@ -201,6 +209,17 @@ TEST_F(MenuTest, AltAndTheArrowKeysWalkTheBar) {
     ASSERT_EQ(Log().commands.size(), 1u);
     EXPECT_EQ(Log().commands[0], kSilly);
     EXPECT_EQ(ui::OpenPopup(), 0);
+}
+
+TEST_F(MenuTest, F10EntersAndLeavesTheBar) {
+    const POINT file = ui::BarItemCentre(frame_, 0);
+    PressKey(VK_F10);
+    Settle();
+    EXPECT_COLOUR(Pixel(file.x - 18, file.y + 6), GetSysColor(COLOR_HIGHLIGHT));
+    PressKey(VK_F10);
+    Settle();
+    EXPECT_COLOUR(Pixel(file.x - 18, file.y + 6), RGB(255, 255, 255));
+    EXPECT_EQ(Log().selectionsEnded, 1);
 }
 
 TEST_F(MenuTest, MnemonicsOpenAndChooseAndEscapeStepsBack) {

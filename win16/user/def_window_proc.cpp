@@ -158,10 +158,11 @@ LRESULT SysCommand(Window& w, WPARAM command, LPARAM lParam) {
             ShowWindow(hwnd, SW_MINIMIZE);
             break;
         case SC_MAXIMIZE:
-            ShowWindow(hwnd, SW_SHOWMAXIMIZED);
-            break;
         case SC_RESTORE:
-            ShowWindow(hwnd, SW_RESTORE);
+            // An icon asks its window whether it may open.
+            if ((w.style & WS_MINIMIZE) && !SendMessage(hwnd, WM_QUERYOPEN, 0, 0))
+                break;
+            ShowWindow(hwnd, (command & 0xFFF0) == SC_MAXIMIZE ? SW_SHOWMAXIMIZED : SW_RESTORE);
             break;
         case SC_CLOSE:
             SendMessage(hwnd, WM_CLOSE, 0, 0);

@@ -23,12 +23,6 @@ LRESULT SysCommand(HWND child, WPARAM command, LPARAM lParam) {
         case SC_CLOSE:
             SendMessage(child, WM_CLOSE, 0, 0);
             return 0;
-        case SC_RESTORE:
-        case SC_MAXIMIZE:
-            // An icon asks its window whether it may open.
-            if (IsIconic(child) && !SendMessage(child, WM_QUERYOPEN, 0, 0))
-                return 0;
-            break;
         default:
             break;
     }

@@ -26,8 +26,8 @@ struct Tracking {
     int barItem = -1;
     std::vector<OpenPopup> popups; // the first hangs from the bar item, or stands alone
     HWND previousCapture = 0;
-    HWND capture = 0;          // the window that holds the mouse for the menu
-    bool swallowAltUp = false; // the Alt press that closed the menu must not reopen it
+    HWND capture = 0;     // the window that holds the mouse for the menu
+    int swallowKeyUp = 0; // the Alt or F10 that closed the menu must not reopen it when let go
     // A system menu opened by a press on its box: a second press there soon
     // after is a double click, which closes the window.
     RECT systemBox{0, 0, 0, 0};
@@ -287,7 +287,7 @@ void KeyDown(int vk) {
         case VK_MENU:
         case VK_F10:
             End();
-            State().swallowAltUp = vk == VK_MENU;
+            State().swallowKeyUp = vk;
             return;
         case VK_ESCAPE:
             if (t.popups.size() > 1 || (t.popups.size() == 1 && t.onBar)) {
@@ -459,8 +459,9 @@ bool TakeInput(MSG* msg) {
     Tracking& t = State();
     const UINT m = msg->message;
     if (!t.active) {
-        if (t.swallowAltUp && (m == WM_SYSKEYUP || m == WM_KEYUP) && msg->wParam == VK_MENU) {
-            t.swallowAltUp = false;
+        if (t.swallowKeyUp && (m == WM_SYSKEYUP || m == WM_KEYUP) &&
+            msg->wParam == t.swallowKeyUp) {
+            t.swallowKeyUp = 0;
             return true;
         }
         return false;
@@ -474,8 +475,8 @@ bool TakeInput(MSG* msg) {
         return true;
     }
     if (m >= WM_KEYFIRST && m <= WM_KEYLAST) {
-        if ((m == WM_SYSKEYUP || m == WM_KEYUP) && msg->wParam == VK_MENU && t.swallowAltUp)
-            t.swallowAltUp = false;
+        if ((m == WM_SYSKEYUP || m == WM_KEYUP) && msg->wParam == t.swallowKeyUp)
+            t.swallowKeyUp = 0;
         return true;
     }
     if (IsDoubleClickOnSystemBox(*msg)) {

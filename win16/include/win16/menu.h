@@ -65,7 +65,6 @@ int GetMenuString(HMENU menu, UINT item, LPSTR buffer, int size, UINT flags);
 // are searched too.
 int CheckMenuItem(HMENU menu, UINT item, UINT check);
 int EnableMenuItem(HMENU menu, UINT item, UINT enable);
-BOOL HiliteMenuItem(HWND hwnd, HMENU menu, UINT item, UINT hilite);
 
 // For MF_POPUP the id is the popup's handle; the text is ignored for
 // MF_SEPARATOR.
