@@ -450,12 +450,6 @@ HWND ClientOf(HWND child) {
     return parent;
 }
 
-bool IsDocumentWindow(HWND hwnd) {
-    ClientState* state = FindClient(ClientOf(hwnd));
-    return state &&
-           std::find(state->children.begin(), state->children.end(), hwnd) != state->children.end();
-}
-
 void Activate(ClientState& state, HWND child) {
     if (state.activating || !IsWindow(child))
         return;

@@ -27,7 +27,6 @@ struct ClientState {
 ClientState* FindClient(HWND client);
 // The client of a document window, or 0.
 HWND ClientOf(HWND child);
-bool IsDocumentWindow(HWND hwnd);
 
 void Activate(ClientState& state, HWND child);
 // A child was maximized, minimized or restored (its WM_SIZE).

@@ -142,7 +142,7 @@ void OpenPopupAt(HMENU popup, int indexInParent, const RECT& from, bool beside) 
     if (!t.active || !IsMenu(popup))
         return;
     const POINT at = beside ? POINT{from.right, from.top} : POINT{from.left, from.bottom};
-    const HWND window = ShowPopupWindow(popup, at, beside ? from.left : from.left);
+    const HWND window = ShowPopupWindow(popup, at, from.left, t.owner);
     if (window)
         t.popups.push_back(OpenPopup{popup, window});
 }

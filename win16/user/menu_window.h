@@ -35,7 +35,8 @@ RECT BarItemOnScreen(HWND hwnd, int index);
 bool BarRestoreBoxOnScreen(HWND hwnd, RECT* rect);
 
 // popup_menu.cpp: a popup menu shown in its own top-level window.
-HWND ShowPopupWindow(HMENU menu, POINT at, int avoidLeft);
+// The popup window is owned by `owner`'s top-level window and goes with it.
+HWND ShowPopupWindow(HMENU menu, POINT at, int avoidLeft, HWND owner);
 void HidePopupWindow(HWND popup);
 HMENU PopupWindowMenu(HWND popup);
 // The item of the popup under a screen point, or -1.

@@ -167,14 +167,14 @@ POINT FitOnScreen(POINT at, SIZE size, int avoidLeft) {
 
 } // namespace
 
-HWND ShowPopupWindow(HMENU menu, POINT at, int avoidLeft) {
+HWND ShowPopupWindow(HMENU menu, POINT at, int avoidLeft, HWND owner) {
     RegisterPopupClass();
     PopupState state;
     state.menu = menu;
     const SIZE size = Layout(state);
     const POINT place = FitOnScreen(at, size, avoidLeft);
     const HWND hwnd = CreateWindowEx(WS_EX_TOPMOST, kPopupClass, "", WS_POPUP, place.x, place.y,
-                                     size.cx, size.cy, 0, 0, 0, nullptr);
+                                     size.cx, size.cy, owner, 0, 0, nullptr);
     if (!hwnd)
         return 0;
     Popups()[hwnd] = state;
