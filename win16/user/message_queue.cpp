@@ -119,10 +119,8 @@ LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPA
     return result;
 }
 
-constexpr HWND kBroadcast = 0xFFFF;
-
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (hwnd == kBroadcast) {
+    if (hwnd == HWND_BROADCAST) {
         std::vector<HWND> tops = Desktop().children;
         for (HWND h : tops)
             SendMessage(h, message, wParam, lParam);
@@ -135,7 +133,7 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (hwnd == kBroadcast) {
+    if (hwnd == HWND_BROADCAST) {
         for (HWND h : Desktop().children)
             PostMessage(h, message, wParam, lParam);
         return TRUE;

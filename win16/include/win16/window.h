@@ -437,6 +437,9 @@ HANDLE RemoveProp(HWND hwnd, LPCSTR name);
 // Messages and the queue
 // ---------------------------------------------------------------------------
 
+// SendMessage and PostMessage to every top-level window.
+constexpr HWND HWND_BROADCAST = 0xFFFF;
+
 constexpr UINT PM_NOREMOVE = 0x0000;
 constexpr UINT PM_REMOVE = 0x0001;
 constexpr UINT PM_NOYIELD = 0x0002;
