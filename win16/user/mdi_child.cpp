@@ -112,7 +112,7 @@ BOOL TranslateMDISysAccel(HWND client, const MSG* msg) {
     LPARAM argument = 0;
     if (msg->message == WM_KEYDOWN && control && key == VK_F4) {
         command = SC_CLOSE;
-    } else if (msg->message == WM_KEYDOWN && control && (key == VK_F6 || key == VK_TAB)) {
+    } else if (msg->message == WM_KEYDOWN && control && key == VK_F6) {
         command = shift ? SC_PREVWINDOW : SC_NEXTWINDOW;
     } else if (msg->message == WM_SYSKEYDOWN && (key == VK_SUBTRACT || key == VK_OEM_MINUS)) {
         command = SC_KEYMENU;
