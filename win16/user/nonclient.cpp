@@ -212,8 +212,11 @@ void PaintCaption(HDC dc, const Window& w, const FrameLayout& l) {
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(w.frameActive ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
     RECT title = l.title;
-    DrawText(dc, w.text.c_str(), static_cast<int>(w.text.size()), &title,
-             DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    // Centred, or from the left when it is too long to show whole.
+    int length = static_cast<int>(w.text.size());
+    int width = LOWORD(GetTextExtent(dc, w.text.c_str(), length));
+    UINT align = width <= title.right - title.left ? DT_CENTER : DT_LEFT;
+    DrawText(dc, w.text.c_str(), length, &title, align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     RestoreDC(dc, saved);
 }
 
