@@ -145,6 +145,26 @@ TEST_F(MenuTest, TheBarTakesItsHeightFromTheClientArea) {
     EXPECT_COLOUR(Pixel(origin.x + 5, origin.y - 1), RGB(0, 0, 0));
 }
 
+TEST_F(MenuTest, ANarrowFrameWrapsItsBarIntoRows) {
+    SetWindowPos(frame_, 0, 0, 0, 170, 200, SWP_NOMOVE | SWP_NOZORDER);
+    Settle();
+    RECT window, client;
+    GetWindowRect(frame_, &window);
+    GetClientRect(frame_, &client);
+    const int frame = GetSystemMetrics(SM_CXFRAME);
+    const int above = (window.bottom - window.top) - client.bottom - 2 * frame;
+    EXPECT_EQ(above, GetSystemMetrics(SM_CYCAPTION) - 1 + 2 * GetSystemMetrics(SM_CYMENU) + 1);
+    // "&Help" starts the second row, and a click there opens it.
+    const POINT file = ui::BarItemCentre(frame_, 0);
+    const POINT help = ui::BarItemCentre(frame_, 3);
+    EXPECT_EQ(help.y - file.y, GetSystemMetrics(SM_CYMENU));
+    Click(help.x, help.y);
+    Settle();
+    ASSERT_FALSE(Log().popupsOpened.empty());
+    EXPECT_EQ(Log().popupsOpened.back(), GetSubMenu(menu_, 3));
+    ui::SaveShot("menu-two-rows");
+}
+
 TEST_F(MenuTest, AClickOpensThePopupAndAnItemSendsItsCommand) {
     ClickBar(0);
     const HWND popup = ui::OpenPopup();
