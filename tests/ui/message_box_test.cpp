@@ -63,6 +63,20 @@ TEST_F(MessageBoxTest, IsModalOverItsOwnerAndAnsweredByEnter) {
     EXPECT_EQ(BeepCount(), beeps + 2); // the box's own, and the click on its owner
 }
 
+TEST_F(MessageBoxTest, ItsOwnerComesBackActiveAllAlongItsCaption) {
+    HWND frame = CreateWindow("TestDialog", "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 120, 100,
+                              380, 270, 0, 0, 0, nullptr);
+    Settle();
+    WhenIdle([] { PressKey(VK_RETURN); });
+    MessageBox(frame, "Sorry, I can't use this date", "", MB_OK);
+    Settle();
+    RECT r;
+    GetWindowRect(frame, &r);
+    // Away from the title, at both ends of the caption.
+    for (int x : {r.left + 40, r.right - 60})
+        EXPECT_COLOUR(Pixel(x, r.top + 8), GetSysColor(COLOR_ACTIVECAPTION)) << x;
+}
+
 TEST_F(MessageBoxTest, EscapeAndMnemonicsAnswerByTheButtonsItHas) {
     struct Case {
         UINT type;

@@ -66,7 +66,8 @@ Region VisiblePart(const Window& w, const RECT& area) {
     Region region(area);
     if (!IsDrawing(w))
         return Region();
-    if (w.style & WS_CLIPSIBLINGS)
+    // Top-level windows have a canvas each: the ones above do not clip.
+    if ((w.style & WS_CLIPSIBLINGS) && !IsTopLevel(w))
         SubtractSiblingsAbove(w, region);
     for (const Window* at = FindWindowObject(w.parent); at && at->parent != 0;
          at = FindWindowObject(at->parent)) {
