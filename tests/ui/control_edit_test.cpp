@@ -188,6 +188,21 @@ TEST_F(EditTest, AReadOnlyField) {
     EXPECT_EQ(ui::Text(GetFocus()), "fixed");
 }
 
+TEST_F(EditTest, EnterGoesToTheDialogUnlessAFieldWantsItForNewLines) {
+    HWND notes = Add("EDIT", "", ES_MULTILINE | WS_BORDER | WS_TABSTOP, 20, 20, 200, 60, 10);
+    HWND lines = Add("EDIT", "", ES_MULTILINE | ES_WANTRETURN | WS_BORDER | WS_TABSTOP, 20, 100,
+                     200, 60, 11);
+    SetFocus(notes);
+    Type("a\rb");
+    EXPECT_EQ(ui::Text(notes), "ab");
+    ui::Command ok{IDOK, BN_CLICKED, 0};
+    EXPECT_NE(std::find(commands.begin(), commands.end(), ok), commands.end());
+    SetFocus(lines);
+    Type("a\rb");
+    EXPECT_EQ(ui::Text(lines), "a\r\nb");
+    EXPECT_EQ(SendMessage(lines, EM_GETLINECOUNT, 0, 0), 2);
+}
+
 TEST_F(EditTest, PaintsInTheColoursItsParentChooses) {
     greyBrush = CreateSolidBrush(RGB(192, 192, 192));
     HWND edit = AddField("");

@@ -103,8 +103,15 @@ LRESULT Handle(Edit& e, UINT message, WPARAM wParam, LPARAM lParam) {
             Relayout(e);
             UpdateScrollBar(e);
             return 0;
-        case WM_GETDLGCODE:
-            return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+        case WM_GETDLGCODE: {
+            // A field that wants Enter for new lines takes it from the dialog.
+            LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+            auto* msg = reinterpret_cast<const MSG*>(lParam);
+            if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN &&
+                (e.style & (ES_MULTILINE | ES_WANTRETURN)) == (ES_MULTILINE | ES_WANTRETURN))
+                code |= DLGC_WANTMESSAGE;
+            return code;
+        }
         case WM_SETFONT:
             e.font = static_cast<HFONT>(wParam);
             MeasureFont(e);
@@ -330,6 +337,7 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return DefWindowProc(hwnd, message, wParam, lParam);
     }
     e->style = StyleOf(hwnd);
+    e->readOnly = (e->style & ES_READONLY) != 0;
     return Handle(*e, message, wParam, lParam);
 }
 
