@@ -8,12 +8,15 @@
 #include <string>
 
 #include "backend/backend.h"
+#include "gdi/surface.h"
 
 namespace win16::backend {
 
 class HeadlessBackend : public Backend {
   public:
-    explicit HeadlessBackend(SIZE screen) : screen_(screen) {}
+    explicit HeadlessBackend(SIZE screen) : screen_(screen) {
+        gdi::SetScreenSize(screen.cx, screen.cy);
+    }
 
     const char* name() const override { return "headless"; }
     SIZE screenSize() const override { return screen_; }

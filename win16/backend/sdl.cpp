@@ -13,6 +13,7 @@
 #include "backend/backend.h"
 #include "backend/sdl_beep.h"
 #include "backend/sdl_keys.h"
+#include "gdi/surface.h"
 #include "win16/kernel.h"
 #include "win16/window.h"
 
@@ -65,6 +66,7 @@ class SdlBackend : public Backend {
         SDL_DisplayMode mode;
         if (SDL_GetDesktopDisplayMode(0, &mode) == 0)
             screen_ = SIZE{mode.w / scale_, mode.h / scale_};
+        gdi::SetScreenSize(screen_.cx, screen_.cy);
         wakeEvent_ = SDL_RegisterEvents(1);
         if (desktop_) {
             desktopWindow_ =
