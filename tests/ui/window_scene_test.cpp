@@ -105,6 +105,31 @@ TEST_F(SceneTest, PaintsFramePatternAndChildrenInZOrder) {
     EXPECT_COLOUR(Pixel(40, 30 + 100), RGB(0, 0, 0));
 }
 
+int childPaints = 0;
+
+LRESULT CountingChildProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT)
+        ++childPaints;
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+TEST_F(SceneTest, RepaintingTheFrameRepaintsChildrenOnlyWhenItPaintsOverThem) {
+    SetWindowLong(red, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(CountingChildProc));
+    childPaints = 0;
+    InvalidateRect(frame_, nullptr, TRUE);
+    Settle();
+    EXPECT_EQ(childPaints, 0); // WS_CLIPCHILDREN: the frame leaves the children alone
+    EXPECT_COLOUR(ClientPixel(25, 25), RGB(255, 0, 0));
+
+    SetWindowLong(frame_, GWL_STYLE, GetWindowLong(frame_, GWL_STYLE) & ~WS_CLIPCHILDREN);
+    InvalidateRect(frame_, nullptr, TRUE);
+    Settle();
+    // The frame's background went over the children, and they came back.
+    EXPECT_EQ(childPaints, 1);
+    EXPECT_COLOUR(ClientPixel(25, 25), RGB(255, 0, 0));
+    EXPECT_COLOUR(ClientPixel(110, 70), RGB(0, 0, 255));
+}
+
 TEST_F(SceneTest, CoveringWindowLeavesTheFrameIntactWithoutRepaint) {
     int paintsBefore = framePaints;
     HWND cover = CreateWindow("Cover", "", WS_POPUP | WS_BORDER | WS_VISIBLE, 100, 80, 150, 100, 0,
