@@ -206,6 +206,10 @@ class SdlBackend : public Backend {
     void beep(bool simple) override { beep_.play(simple); }
 
     unsigned mouseButtons() const override {
+        // On X11 the global state is refreshed only as events are read: read
+        // them (into SDL's queue, for the loop to take later), so that code
+        // that polls the buttons without handling messages sees a release.
+        SDL_PumpEvents();
         Uint32 state = SDL_GetGlobalMouseState(nullptr, nullptr);
         unsigned buttons = 0;
         if (state & SDL_BUTTON(SDL_BUTTON_LEFT))
