@@ -3,7 +3,10 @@
 // COLORONCOLOR, are dropped as they fall).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -146,6 +149,67 @@ TEST_F(PictureTest, MirroredShrinkCombinesTheMirroredColumns) {
     EXPECT_EQ(window.at(2, 0), kWhite);
     EXPECT_EQ(window.at(3, 0), 0x808080u);
 }
+
+// The birthplace map shrunk to the Birth Place window's default client area
+// and to a smaller one: under the default mode no pixel of a state border
+// (black) or of an inset frame (red) is lost. Each source pixel is looked up
+// on the destination pixel that covers it.
+class ShrunkMap : public PictureTest, public ::testing::WithParamInterface<SIZE> {};
+
+// The destination coordinate that covers each source coordinate.
+std::vector<int> Covering(int source, int destination) {
+    std::vector<int> cover(static_cast<std::size_t>(source));
+    for (int i = 0; i < destination; ++i)
+        for (int s = i * source / destination; s < (i + 1) * source / destination; ++s)
+            cover[s] = i;
+    return cover;
+}
+
+TEST_P(ShrunkMap, KeepsEveryBorderAndFramePixel) {
+    const SIZE size = GetParam();
+    const char* root = std::getenv("ZODIKON_SOURCE_DIR");
+    ASSERT_NE(root, nullptr);
+    std::ifstream in(std::string(root) + "/resources/bitmaps/USA.bmp", std::ios::binary);
+    const std::vector<char> file((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_GT(file.size(), 14u + sizeof(BITMAPINFOHEADER));
+    DWORD bitsOffset;
+    std::memcpy(&bitsOffset, file.data() + 10, sizeof bitsOffset);
+    ASSERT_LT(bitsOffset, file.size());
+    const auto* info = reinterpret_cast<const BITMAPINFO*>(file.data() + 14);
+    const int width = info->bmiHeader.biWidth, height = info->bmiHeader.biHeight;
+
+    Surface original(width, height, 0x808080);
+    StretchDIBits(original.dc, 0, 0, width, height, 0, 0, width, height, file.data() + bitsOffset,
+                  info, DIB_RGB_COLORS, SRCCOPY);
+    Surface window(size.cx, size.cy, 0x808080);
+    picture = &window;
+    StretchDIBits(window.dc, 0, 0, size.cx, size.cy, 0, 0, width, height, file.data() + bitsOffset,
+                  info, DIB_RGB_COLORS, SRCCOPY);
+
+    const std::vector<int> column = Covering(width, size.cx), row = Covering(height, size.cy);
+    int borders = 0, frames = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t source = original.at(x, y);
+            const std::uint32_t shown = window.at(column[x], row[y]);
+            if (source == kBlack) {
+                ++borders;
+                ASSERT_EQ(shown, kBlack) << "border pixel " << x << "," << y;
+            } else if (source == 0xFF0000) {
+                ++frames;
+                ASSERT_TRUE(shown == 0xFF0000 || shown == kBlack)
+                    << "frame pixel " << x << "," << y;
+            }
+        }
+    EXPECT_GT(borders, 0);
+    EXPECT_GT(frames, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ShrunkMap, ::testing::Values(SIZE{370, 200}, SIZE{300, 170}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.cx) + "x" +
+                                    std::to_string(info.param.cy);
+                         });
 
 TEST(StretchModeState, DefaultsSetsRefusesAndComesBackWithRestoreDC) {
     Surface window(2, 2);
