@@ -52,6 +52,26 @@ TEST_F(EditTest, TypingSelectingAndCopyingWithTheKeyboard) {
     EXPECT_EQ(ui::Text(second), "ello thereello there");
 }
 
+TEST_F(EditTest, UndoesTheLastChange) {
+    HWND edit = AddField();
+    SetFocus(edit);
+    EXPECT_FALSE(SendMessage(edit, EM_CANUNDO, 0, 0));
+    Type("abc");
+    EXPECT_TRUE(SendMessage(edit, EM_CANUNDO, 0, 0));
+    Key('Z', kControl); // the typed run is one change
+    EXPECT_EQ(ui::Text(edit), "");
+    Key('Z', kControl); // and undoing again brings it back
+    EXPECT_EQ(ui::Text(edit), "abc");
+    Key(VK_HOME);
+    Type("x");
+    Key(VK_BACK, kAlt);
+    EXPECT_EQ(ui::Text(edit), "abc");
+    Key(VK_END, kShift);
+    Key(VK_DELETE);
+    SendMessage(edit, WM_UNDO, 0, 0);
+    EXPECT_EQ(ui::Text(edit), "abc");
+}
+
 TEST_F(EditTest, TellsItsParentOfFocusAndChangesInTheSixteenBitPacking) {
     HWND edit = AddField("", 10);
     HWND other = AddField("", 11);

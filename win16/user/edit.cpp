@@ -207,6 +207,16 @@ LRESULT Handle(Edit& e, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CLEAR:
             Clear(e);
             return 0;
+        case WM_UNDO:
+        case EM_UNDO:
+            Undo(e);
+            return e.canUndo;
+        case WM_SYSCHAR: // Alt+Backspace
+            if (wParam == '\b') {
+                Undo(e);
+                return 0;
+            }
+            return DefWindowProc(hwnd, message, wParam, lParam);
         case WM_ERASEBKGND:
             return 1; // the paint fills the whole control
         case WM_PAINT: {
@@ -271,7 +281,7 @@ LRESULT Handle(Edit& e, UINT message, WPARAM wParam, LPARAM lParam) {
                 *rect = FormatRect(e);
             return 0;
         case EM_CANUNDO:
-            return FALSE;
+            return e.canUndo && !e.readOnly;
         default:
             return DefWindowProc(hwnd, message, wParam, lParam);
     }
@@ -298,6 +308,7 @@ void TextChanged(Edit& e) {
 }
 
 void SelectionChanged(Edit& e, const Selection& before) {
+    e.typing = false; // typing elsewhere is another change
     if (ScrollToCaret(e))
         UpdateScrollBar(e);
     if (before.anchor != e.sel.anchor || before.caret != e.sel.caret)
@@ -314,6 +325,8 @@ void SetText(Edit& e, const char* text) {
     UpdateScrollBar(e);
     InvalidateRect(e.hwnd, nullptr, FALSE);
     e.modified = false;
+    e.canUndo = false;
+    e.typing = false;
     Notify(e.hwnd, EN_CHANGE);
 }
 

@@ -28,6 +28,13 @@ struct Edit {
     bool mouseSelecting = false;
     bool readOnly = false;
 
+    // One level of undo: the text before the last change (a run of typed
+    // characters counts as one change). Undoing twice redoes.
+    std::string undoText;
+    Selection undoSel;
+    bool canUndo = false;
+    bool typing = false; // the last change was a typed character
+
     HFONT font = 0;
     CharWidths widths{};
     int lineHeight = 16;
@@ -54,6 +61,7 @@ void Copy(Edit& e);
 void Cut(Edit& e);
 void Paste(Edit& e);
 void Clear(Edit& e);
+void Undo(Edit& e);
 
 // edit_paint.cpp
 void Paint(Edit& e, HDC dc);

@@ -47,9 +47,21 @@ void MoveCaret(Edit& e, int to, bool extend, bool keepGoal = false) {
     SelectionChanged(e, before);
 }
 
+// Keeps the text as it is before a change, for Undo; typed characters that
+// follow each other are one change.
+void RememberForUndo(Edit& e, bool typing) {
+    if (typing && e.typing && e.canUndo)
+        return;
+    e.undoText = e.text;
+    e.undoSel = e.sel;
+    e.canUndo = true;
+    e.typing = typing;
+}
+
 void DeleteRange(Edit& e, int from, int to) {
     if (e.readOnly || from >= to)
         return;
+    RememberForUndo(e, false);
     e.sel.anchor = from;
     e.sel.caret = to;
     win16::user::edit::ReplaceSelection(e.text, e.sel, "", e.limit);
@@ -63,16 +75,24 @@ void DeleteSelectionOr(Edit& e, int from, int to) {
         DeleteRange(e, from, to);
 }
 
-void Insert(Edit& e, const std::string& text) {
+void Insert(Edit& e, const std::string& text, bool typed = false) {
     if (e.readOnly) {
         MessageBeep(0);
         return;
     }
+    std::string before = e.text;
+    Selection beforeSel = e.sel;
     if (!win16::user::edit::ReplaceSelection(e.text, e.sel, text, e.limit)) {
         MessageBeep(0);
         Notify(e.hwnd, EN_MAXTEXT);
         return;
     }
+    if (!(typed && beforeSel.empty() && e.typing && e.canUndo)) {
+        e.undoText = std::move(before);
+        e.undoSel = beforeSel;
+        e.canUndo = true;
+    }
+    e.typing = typed && beforeSel.empty();
     TextChanged(e);
 }
 
@@ -138,6 +158,15 @@ void Paste(Edit& e) {
     std::string text = FromClipboard(e, win16::backend::Current().clipboardText());
     if (!text.empty())
         Insert(e, text);
+}
+
+void Undo(Edit& e) {
+    if (!e.canUndo || e.readOnly)
+        return;
+    std::swap(e.text, e.undoText);
+    std::swap(e.sel, e.undoSel);
+    e.typing = false;
+    TextChanged(e);
 }
 
 void Clear(Edit& e) {
@@ -226,6 +255,9 @@ void OnChar(Edit& e, char c) {
         case 22: // Ctrl+V
             Paste(e);
             return;
+        case 26: // Ctrl+Z
+            Undo(e);
+            return;
         case '\r':
             if (IsMultiLine(e))
                 Insert(e, "\r\n");
@@ -235,7 +267,7 @@ void OnChar(Edit& e, char c) {
     }
     if (static_cast<unsigned char>(c) < 0x20)
         return;
-    Insert(e, std::string(1, Convert(e, c)));
+    Insert(e, std::string(1, Convert(e, c)), true);
 }
 
 } // namespace win16::user::controls::edit_control
