@@ -54,9 +54,6 @@ windows=$(xdotool search --onlyvisible --name '' | wc -l)
 xdotool key Escape key Escape
 expect 64 100 255,255,255 "the client again once the popup is closed"
 
-# Without a window manager the X focus does not come back by itself from
-# the popup's window once it is gone; a window manager gives it back.
-xdotool windowfocus --sync "$frame"
 xdotool key alt+F4
 for _ in $(seq 50); do kill -0 $app_pid 2>/dev/null || break; sleep 0.1; done
 if kill -0 $app_pid 2>/dev/null; then

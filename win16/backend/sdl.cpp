@@ -135,10 +135,27 @@ class SdlBackend : public Backend {
                 SDL_SetWindowPosition(s.window, rect.left * scale_, rect.top * scale_);
         }
         bool shownNow = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_SHOWN) != 0;
-        if (visible && !shownNow)
+        if (visible && !shownNow) {
             SDL_ShowWindow(s.window);
-        else if (!visible && shownNow)
-            SDL_HideWindow(s.window);
+        } else if (!visible && shownNow) {
+            SDL_Window* leaving = s.window;
+            SDL_HideWindow(leaving);
+            focusNextAfter(leaving, hwnd);
+        }
+    }
+
+    // Without a window manager the keyboard focus of a window that goes (a
+    // closed popup menu) falls to nobody: it goes to the topmost window left.
+    void focusNextAfter(SDL_Window* leaving, HWND hwnd) {
+        if (SDL_GetKeyboardFocus() != leaving)
+            return;
+        for (HWND h : zOrder_) {
+            auto it = windows_.find(h);
+            if (h != hwnd && it != windows_.end() && it->second.window && it->second.visible) {
+                SDL_SetWindowInputFocus(it->second.window);
+                return;
+            }
+        }
     }
 
     void raiseWindow(HWND hwnd) override {
@@ -156,6 +173,7 @@ class SdlBackend : public Backend {
         if (it != windows_.end()) {
             if (it->second.window) {
                 byWindowId_.erase(SDL_GetWindowID(it->second.window));
+                focusNextAfter(it->second.window, hwnd);
                 SDL_DestroyWindow(it->second.window);
             }
             windows_.erase(it);
