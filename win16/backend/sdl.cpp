@@ -120,8 +120,9 @@ class SdlBackend : public Backend {
         if (!s.window) {
             if (!visible)
                 return; // made when first shown
-            s.window = SDL_CreateWindow(title_[hwnd].c_str(), rect.left * scale_, rect.top * scale_,
-                                        w, h, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+            s.window =
+                SDL_CreateWindow(title_[hwnd].c_str(), rect.left * scale_, rect.top * scale_, w, h,
+                                 SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | extraFlags(hwnd));
             if (!s.window)
                 return;
             byWindowId_[SDL_GetWindowID(s.window)] = hwnd;
@@ -142,6 +143,15 @@ class SdlBackend : public Backend {
             SDL_HideWindow(leaving);
             focusNextAfter(leaving, hwnd);
         }
+    }
+
+    // A popup menu is left alone by the window manager: placed where the
+    // layer puts it, never in a task bar.
+    static Uint32 extraFlags(HWND hwnd) {
+        char name[16] = {};
+        GetClassName(hwnd, name, sizeof name);
+        return std::strcmp(name, "#32768") == 0 ? SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR
+                                                : 0;
     }
 
     // Without a window manager the keyboard focus of a window that goes (a
