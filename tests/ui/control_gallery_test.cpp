@@ -24,7 +24,12 @@ TEST_F(GalleryTest, EveryControlInTheClassicLook) {
     for (const char* s : {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra"})
         SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
     SendMessage(list, LB_SETCURSEL, 2, 0);
-    Add("SCROLLBAR", "", SBS_VERT, 300, 10, 17, 120, 104);
+    HWND vertical = Add("SCROLLBAR", "", SBS_VERT, 300, 10, 17, 120, 104);
+    HWND horizontal = Add("SCROLLBAR", "", SBS_HORZ, 220, 250, 160, 17, 106);
+    SetScrollRange(vertical, SB_CTL, 0, 10, FALSE);
+    SetScrollPos(vertical, SB_CTL, 3, TRUE);
+    SetScrollRange(horizontal, SB_CTL, 0, 10, FALSE);
+    SetScrollPos(horizontal, SB_CTL, 10, TRUE);
     HWND combo = Add("COMBOBOX", "", CBS_DROPDOWNLIST | WS_TABSTOP, 200, 112, 100, 120, 105);
     SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Serious"));
     SendMessage(combo, CB_SETCURSEL, 0, 0);
