@@ -142,9 +142,14 @@ void OpenSelectedFile(HWND window) {
     ClearBirthRecord();
     ClearChartTable();
     CopySelectedName(window, GetFileList);
-    LookUpRecordPath(ItemBuffer, CurrentRecordFile);
-    if (LoadBirthFile(CurrentRecordFile))
-        WritePrivateProfileString(ProgramSection, "LastFile", CurrentRecordFile, SettingsFile);
+    // The path stays the record's file even when it cannot be read, so that
+    // a save makes the file there again. (The load copies the path itself,
+    // so it is handed a copy.)
+    char path[RecordPathSize];
+    LookUpRecordPath(ItemBuffer, path);
+    std::strcpy(CurrentRecordFile, path);
+    if (LoadBirthFile(path))
+        WritePrivateProfileString(ProgramSection, "LastFile", path, SettingsFile);
 }
 
 void DeleteSelectedFile(HWND window) {
