@@ -102,14 +102,9 @@ BOOL CreateFrameWindow(HINSTANCE instance, int showState) {
     GetWindowRect(GetDesktopWindow(), &screen);
     int left = screen.right / 2 - FrameStartSize / 2;
     int top = screen.bottom / 2 - FrameStartSize / 2;
-    // The class names menu 200; it is loaded here so that the frame has it
-    // whether or not window creation loads class menus.
-    HMENU menu = LoadMenu(instance, MAKEINTRESOURCE(FrameMenuId));
-    FrameWindow =
-        CreateWindow(FrameClassName, "Quelvar", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, left, top,
-                     FrameStartSize, FrameStartSize, 0, menu, instance, nullptr);
-    if (FrameWindow == 0 && menu != 0)
-        DestroyMenu(menu);
+    // The frame takes its class's menu (200).
+    FrameWindow = CreateWindow(FrameClassName, "Quelvar", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                               left, top, FrameStartSize, FrameStartSize, 0, 0, instance, nullptr);
     if (FrameWindow == 0 || MdiClientWindow == 0)
         return 0;
 
