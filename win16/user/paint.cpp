@@ -172,8 +172,12 @@ void MarkCanvasDirty(Window& top) {
 }
 
 void SizeCanvas(Window& top) {
-    int width = std::max(0, top.rect.right - top.rect.left);
-    int height = std::max(0, top.rect.bottom - top.rect.top);
+    // No more of a window is kept than could be seen: its first two screens'
+    // worth each way, so one dragged partly off the screen keeps its pixels.
+    // Drawing beyond the canvas is clipped.
+    SIZE screen = backend::Current().screenSize();
+    int width = std::clamp(top.rect.right - top.rect.left, 0, 2 * std::max(0, screen.cx));
+    int height = std::clamp(top.rect.bottom - top.rect.top, 0, 2 * std::max(0, screen.cy));
     if (!top.canvas)
         top.canvas = std::make_unique<gdi::Canvas>();
     gdi::Canvas& canvas = *top.canvas;

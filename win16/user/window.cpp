@@ -188,7 +188,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, 
     w.proc = cls->proc;
     w.extra.assign(static_cast<std::size_t>(cls->windowExtraBytes), 0);
     ResolveDefaultPlacement(style, x, y, width, height);
-    w.rect = RECT{x, y, x + std::max(width, 0), y + std::max(height, 0)};
+    w.rect = RectInCoordinateRange(x, y, width, height);
     w.client = w.rect;
     w.normalRect = w.rect;
 

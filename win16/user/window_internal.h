@@ -39,6 +39,9 @@ HWND CaptureWindow();
 void ShowNewWindow(Window& w);
 void BringToFront(Window& w);
 void PlaceTopLevel(Window& w);
+// The rectangle at (x, y) of that size kept within 16-bit coordinates, as the
+// original platform stores them: no window costs more than that range allows.
+RECT RectInCoordinateRange(long long x, long long y, long long width, long long height);
 
 // Input (input.cpp)
 void ForgetInputFor(HWND hwnd);

@@ -114,7 +114,9 @@ void SetShown(Window& w, bool show) {
 }
 
 // Moves the window to `r` (parent-client coordinates) and tells it.
-void ApplyRect(Window& w, const RECT& r, bool redraw) {
+void ApplyRect(Window& w, const RECT& asked, bool redraw) {
+    RECT r = RectInCoordinateRange(asked.left, asked.top, 0LL + asked.right - asked.left,
+                                   0LL + asked.bottom - asked.top);
     HWND hwnd = w.handle;
     RECT old = w.rect;
     SIZE oldClient = ClientSize(w);
@@ -150,9 +152,26 @@ void ApplyRect(Window& w, const RECT& r, bool redraw) {
 
 namespace win16::user {
 
+RECT RectInCoordinateRange(long long x, long long y, long long width, long long height) {
+    constexpr long long kLow = -32768, kHigh = 32767;
+    long long left = std::clamp(x, kLow, kHigh);
+    long long top = std::clamp(y, kLow, kHigh);
+    long long right = std::clamp(left + std::max(width, 0LL), left, kHigh);
+    long long bottom = std::clamp(top + std::max(height, 0LL), top, kHigh);
+    return RECT{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
+                static_cast<int>(bottom)};
+}
+
 void PlaceTopLevel(Window& w) {
     backend::Current().titleWindow(w.handle, w.text);
-    backend::Current().placeWindow(w.handle, w.rect, (w.style & WS_VISIBLE) != 0);
+    // The display shows what the canvas holds: a window larger than its
+    // canvas may be is shown cut to it.
+    RECT shown = w.rect;
+    if (w.canvas) {
+        shown.right = std::min(shown.right, shown.left + w.canvas->width);
+        shown.bottom = std::min(shown.bottom, shown.top + w.canvas->height);
+    }
+    backend::Current().placeWindow(w.handle, shown, (w.style & WS_VISIBLE) != 0);
     if (w.style & WS_VISIBLE)
         MarkCanvasDirty(w);
 }
