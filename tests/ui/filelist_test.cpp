@@ -41,8 +41,8 @@ class FileListTest : public HoroscopeProgramTest {
     static std::vector<Person> ManyPeople() {
         std::vector<Person> people;
         for (int i = 0; i < 90; ++i)
-            people.push_back(
-                {"Person Number " + std::to_string(i), "0" + std::to_string(1 + i % 9) + "/15/70"});
+            people.push_back({"Person Number " + std::to_string(i),
+                              std::string("0").append(std::to_string(1 + i % 9)).append("/15/70")});
         return people;
     }
 };

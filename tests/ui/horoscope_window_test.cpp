@@ -72,9 +72,10 @@ TEST_F(HoroscopeWindowTest, AHeldArrowStepsEveryThreeToFourTicksAndReportsOnceAf
     EXPECT_LE(steps, ticks / 3 + 1);
     EXPECT_GE(steps, 4) << ticks << " ticks";
     EXPECT_LE(steps, 6) << ticks << " ticks";
-    char expected[16];
-    std::snprintf(expected, sizeof expected, "%02d/%02d/93", 2 + (25 + steps > 28),
-                  25 + steps > 28 ? 25 + steps - 28 : 25 + steps);
+    const int day = 25 + steps;
+    const int month = day > 28 ? 3 : 2;
+    char expected[24];
+    std::snprintf(expected, sizeof expected, "%02d/%02d/93", month, day > 28 ? day - 28 : day);
     EXPECT_EQ(DateField(), expected);
     EXPECT_EQ(searches_, 1) << "the report is made once, after the release";
     EXPECT_EQ(Report(), ExpectedReport(true));
