@@ -249,6 +249,19 @@ void ExposeParentArea(Window& w) {
     InvalidateArea(*parent, w.rect, true, true); // w.rect is in the parent's client coordinates
 }
 
+void ExposeVacatedArea(Window& w, const RECT& oldRect) {
+    Window* parent = FindWindowObject(w.parent);
+    if (!parent || parent->parent == 0)
+        return;
+    // What w covers now it paints itself: were the parent to paint the
+    // whole old place after a child that moves as it paints, it would
+    // paint over that child.
+    Region vacated(oldRect);
+    vacated.subtract(w.rect);
+    for (const RECT& r : vacated.rects())
+        InvalidateArea(*parent, r, true, true);
+}
+
 void ForgetPainting(Window& w) {
     w.update.clear();
     w.frameDue = w.eraseDue = false;

@@ -9,6 +9,8 @@ namespace win16::user {
 void InvalidateArea(Window& w, const RECT& clientRect, bool erase, bool withChildren);
 void InvalidateWhole(Window& w);  // frame, client and every descendant
 void ExposeParentArea(Window& w); // the parent area that w covered
+// The parent area that w covered at `oldRect` and no longer covers.
+void ExposeVacatedArea(Window& w, const RECT& oldRect);
 void ForgetPainting(Window& w);
 bool FindWindowToPaint(HWND* out);
 void PaintFrameNow(Window& w);

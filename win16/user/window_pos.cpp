@@ -124,10 +124,10 @@ void ApplyRect(Window& w, const RECT& asked, bool redraw) {
     if (SameRect(old, r))
         return;
     NoteLayoutChanged();
-    if (redraw && (w.style & WS_VISIBLE))
-        ExposeParentArea(w);
     w.rect = r;
     w.client = CalcClientRect(w, r);
+    if (redraw && (w.style & WS_VISIBLE))
+        ExposeVacatedArea(w, old);
     if (IsTopLevel(w)) {
         SizeCanvas(w);
         PlaceTopLevel(w);
