@@ -12,6 +12,7 @@
 
 #include "backend/backend.h"
 #include "backend/sdl_beep.h"
+#include "backend/sdl_display_loss.h"
 #include "backend/sdl_keys.h"
 #include "gdi/surface.h"
 #include "win16/kernel.h"
@@ -451,6 +452,8 @@ std::unique_ptr<Backend> MakeSdl(bool desktop, int scale) {
         SDL_Quit();
         return nullptr;
     }
+    if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
+        EndQuietlyWhenDisplayGoes();
     if (scale < 1)
         scale = ScaleFromDisplay();
     return std::make_unique<SdlBackend>(desktop, scale);
