@@ -3,7 +3,7 @@
 add_test(NAME e2e_horoscope_sdl
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/horoscope_sdl.sh $<TARGET_FILE:zodikon>
           $<TARGET_FILE:zodikon-cli> ${CMAKE_BINARY_DIR}/e2e-artifacts/horoscope)
-set_tests_properties(e2e_horoscope_sdl PROPERTIES TIMEOUT 120)
+set_tests_properties(e2e_horoscope_sdl PROPERTIES TIMEOUT 300)
 
 # cmake --install puts the program where the desktop's menu finds it (the
 # script is not named .cmake, so that it is not taken for a fragment).

@@ -7,13 +7,16 @@
 # of every step is kept in the artifacts directory.
 # Usage: horoscope_sdl.sh <zodikon> <zodikon-cli> <artifacts directory>
 set -eu
+. "$(dirname "$0")/x_wait.sh"
 app=$1
 cli=$2
 shots=$3
 work=$(mktemp -d)
 app_pid=
 xvfb_pid=
-trap 'kill $app_pid $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+# SDL takes SIGTERM for a request to quit, which the program may not get to:
+# a test that fails ends it outright.
+trap 'kill -KILL $app_pid 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 rm -rf "$shots"
 mkdir -p "$shots"
 fail() {
@@ -25,7 +28,7 @@ fail() {
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
 DISPLAY=:$(cat "$work/display")
 export DISPLAY
 
@@ -34,11 +37,11 @@ mkdir "$home"
 ZODIKON_HOME=$home ZODIKON_TODAY=2026-12-20 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
     ZODIKON_SCALE=1 "$app" 2>"$shots/program-errors.txt" &
 app_pid=$!
-frame=$(timeout 10 xdotool search --sync --name '^Zodikon$' | head -n 1) || fail "no frame window"
+frame=$(wait_window '^Zodikon$') || fail "no frame window"
 
-# Waits up to five seconds for a shell condition.
+# Waits for a shell condition, for up to thirty seconds on a busy machine.
 wait_for() {
-    for _ in $(seq 50); do
+    for _ in $(seq 300); do
         if eval "$1"; then return 0; fi
         sleep 0.1
     done
@@ -62,13 +65,22 @@ click_at() {
 double_click_at() {
     xdotool mousemove $((X + $1)) $((Y + $2)) click --repeat 2 --delay 80 1
 }
+visible_windows() {
+    xdotool search --onlyvisible --name '' 2>/dev/null | sort
+}
 # A menu command by the mouse (keys typed after a menu reach no window
 # without a window manager to give the focus back): the menu bar's title, then the item, both
-# relative to the frame's corner.
+# relative to the frame's corner. The X server gives a click to the window
+# under it when it is sent, so the item is clicked only once the popup is
+# on the screen, and the next step waits until it has gone.
 menu() {
+    visible_windows >"$work/before-menu"
     click_at "$1" "$2"
-    sleep 0.3
+    wait_for 'visible_windows | comm -13 "$work/before-menu" - | grep -q .' ||
+        fail "the menu at ($1, $2) did not open"
+    popup=$(visible_windows | comm -13 "$work/before-menu" - | head -n 1)
     click_at "$3" "$4"
+    wait_for '! visible_windows | grep -qx "$popup"' || fail "the menu at ($1, $2) did not close"
 }
 preferences_serious() { menu 94 30 87 48; }
 preferences_silly() { menu 94 30 74 67; }
@@ -120,15 +132,14 @@ wait_for '[ "$(field)" != "$day" ]' || fail "a click on the upper arrow did not 
 shot 06-one-day-on
 
 # Held down, the arrow steps on, and the field shows each day as it comes.
+# The program asks for the button's state as it steps: it stays down until
+# the field has changed twice.
 day=$(field)
 xdotool mousemove $((X + 364)) $((Y + 72)) mousedown 1
-sleep 0.6
+wait_for '[ "$(field)" != "$day" ]' || { xdotool mouseup 1; fail "the held arrow did not step"; }
 during=$(field)
-sleep 0.6
-later=$(field)
+wait_for '[ "$(field)" != "$during" ]' || { xdotool mouseup 1; fail "the held arrow stepped only once"; }
 xdotool mouseup 1
-[ "$during" != "$day" ] || fail "the held arrow did not step"
-[ "$later" != "$during" ] || fail "the held arrow stepped only once"
 shot 07-held-arrow
 
 # A typed date.
@@ -150,29 +161,36 @@ preferences_serious
 wait_for 'setting "^Preference=Serious"' || fail "&Serious was not stored"
 shot 10-serious
 
-# File Open: a double click on the saved person.
+# File Open: a double click on the saved person, once its list is shown.
+list() { region 120 40 40 70; }
+before=$(list)
 file_open
+wait_for '[ "$(list)" != "$before" ]' || fail "File Open did not show its list"
 shot 11-get-file
 double_click_at 78 84
 wait_for "setting '^LastFile=$record'" || fail "File Open did not load the person"
 shot 12-opened
 
 # File Delete: the record and its entry go.
+before=$(list)
 file_delete
+wait_for '[ "$(list)" != "$before" ]' || fail "File Delete did not show its list"
 shot 13-delete-file
 double_click_at 78 84
 wait_for '[ ! -e "$record" ]' || fail "File Delete left the record file"
-setting "^Mary Smith=" && fail "File Delete left the entry"
+wait_for '! setting "^Mary Smith="' || fail "File Delete left the entry"
 shot 14-deleted
 click_at 190 170 # its Cancel
 
 # Close All leaves the frame empty.
 window_close_all
-shot 15-closed-all
 frame_at
-colours=$(convert "$shots/15-closed-all.png" -crop "300x150+$((X + 40))+$((Y + 60))" +repage \
-    -format %k info:)
-[ "$colours" -le 2 ] || fail "documents are still open after Close All ($colours colours)"
+colours() {
+    import -window root "$work/now.png"
+    convert "$work/now.png" -crop "300x150+$((X + 40))+$((Y + 60))" +repage -format %k info:
+}
+wait_for '[ "$(colours)" -le 2 ]' || fail "documents are still open after Close All ($(colours) colours)"
+shot 15-closed-all
 
 file_exit
 wait_for '! kill -0 $app_pid 2>/dev/null' || fail "the program did not end on File Exit"

@@ -4,28 +4,39 @@
 # popup as a window of its own, Escape closes it, and Alt+F4 ends the
 # program. Usage: mdi_frame.sh <mdi_frame_app>
 set -eu
+. "$(dirname "$0")/x_wait.sh"
 app=$1
 work=$(mktemp -d)
-trap 'kill $app_pid $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+app_pid=
+xvfb_pid=
+# SDL takes SIGTERM for a request to quit, which the program may not get to:
+# a test that fails ends it outright.
+trap 'kill -KILL $app_pid 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
 DISPLAY=:$(cat "$work/display")
 export DISPLAY
 
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ZODIKON_SCALE=1 "$app" &
 app_pid=$!
-frame=$(timeout 10 xdotool search --sync --name '^Zodikon$' | head -n 1)
 
 fail() { # what
     echo "FAIL: $1" >&2
     import -window root "${TMPDIR:-/tmp}/mdi_frame_failure.png" || true
     exit 1
 }
+frame=$(wait_window '^Zodikon$') || fail "no frame window"
 
-geometry=$(xdotool getwindowgeometry "$frame")
+# The window may be found before it is placed: its place is waited for.
+for _ in $(seq 300); do
+    geometry=$(xdotool getwindowgeometry "$frame")
+    echo "$geometry" | grep -q 'Position: 60,40' && echo "$geometry" | grep -q 'Geometry: 480x360' &&
+        break
+    sleep 0.1
+done
 echo "$geometry" | grep -q 'Position: 60,40' || fail "frame not at (60, 40): $geometry"
 echo "$geometry" | grep -q 'Geometry: 480x360' || fail "frame not 480 x 360: $geometry"
 
@@ -34,7 +45,7 @@ pixel() { # x y: the colour of a screen pixel as "r,g,b"
     convert "$work/shot.png" -format '%[fx:int(255*p{'"$1"','"$2"'}.r)],%[fx:int(255*p{'"$1"','"$2"'}.g)],%[fx:int(255*p{'"$1"','"$2"'}.b)]' info:
 }
 expect() { # x y colour what
-    for _ in $(seq 30); do
+    for _ in $(seq 300); do
         [ "$(pixel "$1" "$2")" = "$3" ] && return 0
         sleep 0.1
     done
@@ -55,7 +66,7 @@ xdotool key Escape key Escape
 expect 64 100 255,255,255 "the client again once the popup is closed"
 
 xdotool key alt+F4
-for _ in $(seq 50); do kill -0 $app_pid 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 300); do kill -0 $app_pid 2>/dev/null || break; sleep 0.1; done
 if kill -0 $app_pid 2>/dev/null; then
     fail "the program did not end on Alt+F4"
 fi

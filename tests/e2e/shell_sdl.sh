@@ -4,11 +4,14 @@
 # lands in the name field, and Alt+F4 ends the program.
 # Usage: shell_sdl.sh <zodikon>
 set -eu
+. "$(dirname "$0")/x_wait.sh"
 app=$1
 work=$(mktemp -d)
 app_pid=
 xvfb_pid=
-trap 'kill $app_pid $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+# SDL takes SIGTERM for a request to quit, which the program may not get to:
+# a test that fails ends it outright.
+trap 'kill -KILL $app_pid 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 fail() {
     echo "FAIL: $*" >&2
     import -window root "${TMPDIR:-/tmp}/shell_sdl_failure.png" 2>/dev/null || true
@@ -18,7 +21,7 @@ fail() {
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
 DISPLAY=:$(cat "$work/display")
 export DISPLAY
 
@@ -28,11 +31,12 @@ LSAN_OPTIONS="suppressions=$(dirname "$0")/shell_sdl.supp${LSAN_OPTIONS:+:$LSAN_
 export LSAN_OPTIONS
 ZODIKON_HOME=$work/home SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ZODIKON_SCALE=1 "$app" &
 app_pid=$!
-frame=$(timeout 10 xdotool search --sync --name '^Zodikon$' | head -n 1) || fail "no frame window"
+frame=$(wait_window '^Zodikon$') || fail "no frame window"
 
 # The frame is fitted once the Birth Information window is set up: wait until
-# its height is no longer the first 300 pixels.
-for _ in $(seq 50); do
+# its height is no longer the first 300 pixels (up to thirty seconds on a busy
+# machine).
+for _ in $(seq 300); do
     eval "$(xdotool getwindowgeometry --shell "$frame")"
     [ "$HEIGHT" != 300 ] && break
     sleep 0.1
@@ -51,7 +55,7 @@ darkness() {
 }
 before=$(darkness)
 xdotool type --delay 20 "Ann"
-for _ in $(seq 30); do
+for _ in $(seq 300); do
     after=$(darkness)
     [ "$after" != "$before" ] && break
     sleep 0.1
@@ -59,7 +63,7 @@ done
 awk "BEGIN { exit !($after > $before) }" || fail "typed text did not appear in the name field ($before, $after)"
 
 xdotool key alt+F4
-for _ in $(seq 50); do kill -0 $app_pid 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 300); do kill -0 $app_pid 2>/dev/null || break; sleep 0.1; done
 kill -0 $app_pid 2>/dev/null && fail "the program did not end on Alt+F4"
 wait $app_pid
 echo "shell on sdl: ok"

@@ -3,27 +3,32 @@
 # painted at its place, a click with xdotool reaches the child under it, and
 # Alt+F4 ends the program. Usage: window_scene.sh <window_scene_app>
 set -eu
+. "$(dirname "$0")/x_wait.sh"
 app=$1
 work=$(mktemp -d)
-trap 'kill $app_pid $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+app_pid=
+xvfb_pid=
+# SDL takes SIGTERM for a request to quit, which the program may not get to:
+# a test that fails ends it outright.
+trap 'kill -KILL $app_pid 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
 DISPLAY=:$(cat "$work/display")
 export DISPLAY
 
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ZODIKON_SCALE=1 "$app" &
 app_pid=$!
-timeout 20 xdotool search --sync --name '^Scene$' >/dev/null
+wait_window '^Scene$' >/dev/null || { echo "FAIL: no Scene window" >&2; exit 1; }
 
 pixel() { # x y: the colour of a screen pixel as "r,g,b"
     import -window root "$work/shot.png"
     convert "$work/shot.png" -format '%[fx:int(255*p{'"$1"','"$2"'}.r)],%[fx:int(255*p{'"$1"','"$2"'}.g)],%[fx:int(255*p{'"$1"','"$2"'}.b)]' info:
 }
 expect() { # x y colour what
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         [ "$(pixel "$1" "$2")" = "$3" ] && return 0
         sleep 0.1
     done
@@ -51,7 +56,7 @@ expect 290 80 0,0,128 "the caption, 100 pixels right and 40 down"
 expect 170 120 0,255,0 "the clicked child, moved with its frame"
 
 xdotool key alt+F4
-for _ in $(seq 100); do kill -0 $app_pid 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 300); do kill -0 $app_pid 2>/dev/null || break; sleep 0.1; done
 if kill -0 $app_pid 2>/dev/null; then
     echo "FAIL: the program did not end on Alt+F4" >&2
     exit 1
@@ -63,9 +68,9 @@ wait $app_pid || { echo "FAIL: the program's exit code was not 0" >&2; exit 1; }
 # found first.
 ZODIKON_DISPLAY=desktop SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ZODIKON_SCALE=2 "$app" &
 app_pid=$!
-timeout 20 xdotool search --sync --name '^Zodikon$' >/dev/null
+desktop=$(wait_window '^Zodikon$') || { echo "FAIL: no desktop window" >&2; exit 1; }
 sleep 0.3
-eval "$(xdotool search --name '^Zodikon$' getwindowgeometry --shell | grep -E '^(X|Y)=')"
+eval "$(xdotool getwindowgeometry --shell "$desktop" | grep -E '^(X|Y)=')"
 expect $((X + 2 * 190)) $((Y + 2 * 40)) 0,0,128 "desktop mode: the caption"
 expect $((X + 2 * 70)) $((Y + 2 * 80 + 1)) 255,0,0 "desktop mode: the red child"
 # The pattern's pixels at (250, 150) and (251, 150), each two screen pixels wide.
@@ -75,6 +80,6 @@ expect $((X + 502)) $((Y + 300)) 128,128,128 "desktop mode: the pattern's next p
 xdotool mousemove $((X + 2 * 70)) $((Y + 2 * 80)) click 1
 expect $((X + 2 * 70)) $((Y + 2 * 80)) 0,255,0 "desktop mode: the clicked child"
 xdotool key alt+F4
-for _ in $(seq 100); do kill -0 $app_pid 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 300); do kill -0 $app_pid 2>/dev/null || break; sleep 0.1; done
 wait $app_pid || { echo "FAIL: desktop mode did not end on Alt+F4" >&2; exit 1; }
 echo "window scene: ok"
