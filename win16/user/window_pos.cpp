@@ -280,13 +280,11 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
     Window* w = FindWindowObject(hwnd);
     if (!w || w->parent == 0)
         return FALSE;
-    RECT r = w->rect;
-    if (!(flags & SWP_NOMOVE))
-        r = OffsetRectBy(r, x - r.left, y - r.top);
-    if (!(flags & SWP_NOSIZE)) {
-        r.right = r.left + std::max(width, 0);
-        r.bottom = r.top + std::max(height, 0);
-    }
+    const RECT& was = w->rect;
+    bool move = !(flags & SWP_NOMOVE), size = !(flags & SWP_NOSIZE);
+    RECT r = RectInCoordinateRange(move ? x : was.left, move ? y : was.top,
+                                   size ? width : was.right - was.left,
+                                   size ? height : was.bottom - was.top);
     bool redraw = !(flags & SWP_NOREDRAW);
     if (flags & SWP_HIDEWINDOW)
         SetShown(*w, false);
