@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "backend/backend.h"
@@ -341,6 +342,7 @@ class SdlBackend : public Backend {
     void translate(const SDL_Event& e) {
         InputEvent in;
         in.time = GetTickCount();
+        const bool afterFocus = std::exchange(justFocused_, false);
         switch (e.type) {
             case SDL_MOUSEMOTION:
                 in.kind = InputEvent::Kind::MouseMove;
@@ -366,6 +368,9 @@ class SdlBackend : public Backend {
             }
             case SDL_KEYDOWN:
             case SDL_KEYUP:
+                keyMods_ = e.key.keysym.mod;
+                if (IsEchoOfFocus(e, afterFocus))
+                    break;
                 in.kind =
                     e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
                 in.virtualKey = VirtualKeyOf(e.key.keysym.sym);
@@ -373,9 +378,10 @@ class SdlBackend : public Backend {
                     QueueInput(in);
                 break;
             case SDL_TEXTINPUT: {
-                // Characters typed with Ctrl or Alt are the keys' business.
-                SDL_Keymod mods = SDL_GetModState();
-                if (mods & (KMOD_CTRL | KMOD_ALT))
+                // Characters typed with Ctrl or Alt are the keys' business. The
+                // modifiers are those of the key that typed it: by the time the
+                // event is read, Alt may be let go already.
+                if (keyMods_ & (KMOD_CTRL | KMOD_ALT))
                     break;
                 for (char c : Utf8ToLatin1(e.text.text)) {
                     InputEvent ch = in;
@@ -386,6 +392,8 @@ class SdlBackend : public Backend {
                 break;
             }
             case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                    justFocused_ = true;
                 if (e.window.event == SDL_WINDOWEVENT_EXPOSED)
                     expose(e.window.windowID);
                 else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
@@ -400,6 +408,31 @@ class SdlBackend : public Backend {
             default:
                 break;
         }
+    }
+
+    // When one of its windows gains the keyboard focus, SDL presses the
+    // modifier keys it believes held, and lets them go when the focus moves
+    // on. Without a window manager every window shown (a popup menu among
+    // them) takes the focus, and X then reports the Alt of the Alt+F that
+    // opened the menu: the echo would read as Alt tapped, which closes the
+    // menu and highlights the bar. The user's keys come in KEYDOWN/KEYUP
+    // pairs of their own; a modifier pressed right as the focus arrives is
+    // the echo, and so is its release.
+    bool IsEchoOfFocus(const SDL_Event& e, bool afterFocus) {
+        const SDL_Keycode key = e.key.keysym.sym;
+        const bool modifier = key == SDLK_LALT || key == SDLK_RALT || key == SDLK_LCTRL ||
+                              key == SDLK_RCTRL || key == SDLK_LSHIFT || key == SDLK_RSHIFT;
+        if (e.type == SDL_KEYDOWN && afterFocus && modifier) {
+            echoes_.push_back(key);
+            justFocused_ = true; // the next modifier may be echoed as well
+            return true;
+        }
+        auto echo = std::find(echoes_.begin(), echoes_.end(), key);
+        if (e.type == SDL_KEYUP && echo != echoes_.end()) {
+            echoes_.erase(echo);
+            return true;
+        }
+        return false;
     }
 
     void expose(Uint32 id) {
@@ -427,6 +460,9 @@ class SdlBackend : public Backend {
     std::map<Uint32, HWND> byWindowId_;
     std::vector<HWND> zOrder_; // topmost first
     std::vector<SDL_Cursor*> cursors_;
+    Uint16 keyMods_ = 0;              // modifiers of the last key event read
+    bool justFocused_ = false;        // the last event read gave a window the focus
+    std::vector<SDL_Keycode> echoes_; // modifiers pressed by a focus change
     SdlBeep beep_;
 };
 
