@@ -413,26 +413,34 @@ class SdlBackend : public Backend {
     // When one of its windows gains the keyboard focus, SDL presses the
     // modifier keys it believes held, and lets them go when the focus moves
     // on. Without a window manager every window shown (a popup menu among
-    // them) takes the focus, and X then reports the Alt of the Alt+F that
-    // opened the menu: the echo would read as Alt tapped, which closes the
-    // menu and highlights the bar. The user's keys come in KEYDOWN/KEYUP
-    // pairs of their own; a modifier pressed right as the focus arrives is
-    // the echo, and so is its release.
+    // them) takes the focus, and X then reports again the Alt of the Alt+F
+    // that opened the menu, just after it was let go: the echo would read as
+    // Alt tapped, which closes the menu and highlights the bar. So a modifier
+    // pressed right as the focus arrives, within moments of its release, is
+    // the echo, and so is its release; a modifier held down anew after a
+    // pause (Alt+F4 once the popup is gone) is the user's.
     bool IsEchoOfFocus(const SDL_Event& e, bool afterFocus) {
+        constexpr Uint32 kEchoMs = 500;
         const SDL_Keycode key = e.key.keysym.sym;
         const bool modifier = key == SDLK_LALT || key == SDLK_RALT || key == SDLK_LCTRL ||
                               key == SDLK_RCTRL || key == SDLK_LSHIFT || key == SDLK_RSHIFT;
-        if (e.type == SDL_KEYDOWN && afterFocus && modifier) {
+        if (!modifier)
+            return false;
+        auto released = lastRelease_.find(key);
+        if (e.type == SDL_KEYDOWN && afterFocus && released != lastRelease_.end() &&
+            e.key.timestamp - released->second < kEchoMs) {
             echoes_.push_back(key);
             justFocused_ = true; // the next modifier may be echoed as well
             return true;
         }
+        if (e.type != SDL_KEYUP)
+            return false;
+        lastRelease_[key] = e.key.timestamp;
         auto echo = std::find(echoes_.begin(), echoes_.end(), key);
-        if (e.type == SDL_KEYUP && echo != echoes_.end()) {
-            echoes_.erase(echo);
-            return true;
-        }
-        return false;
+        if (echo == echoes_.end())
+            return false;
+        echoes_.erase(echo);
+        return true;
     }
 
     void expose(Uint32 id) {
@@ -460,9 +468,10 @@ class SdlBackend : public Backend {
     std::map<Uint32, HWND> byWindowId_;
     std::vector<HWND> zOrder_; // topmost first
     std::vector<SDL_Cursor*> cursors_;
-    Uint16 keyMods_ = 0;              // modifiers of the last key event read
-    bool justFocused_ = false;        // the last event read gave a window the focus
-    std::vector<SDL_Keycode> echoes_; // modifiers pressed by a focus change
+    Uint16 keyMods_ = 0;                        // modifiers of the last key event read
+    bool justFocused_ = false;                  // the last event read gave a window the focus
+    std::vector<SDL_Keycode> echoes_;           // modifiers pressed by a focus change
+    std::map<SDL_Keycode, Uint32> lastRelease_; // when each modifier was let go
     SdlBeep beep_;
 };
 
