@@ -34,6 +34,9 @@ export DISPLAY
 
 home=$work/home
 mkdir "$home"
+# In a sanitizer build, libdbus's buffers held until exit are no leak of ours.
+LSAN_OPTIONS="suppressions=$(dirname "$0")/shell_sdl.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS
 ZODIKON_HOME=$home ZODIKON_TODAY=2026-12-20 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
     ZODIKON_SCALE=1 "$app" 2>"$shots/program-errors.txt" &
 app_pid=$!

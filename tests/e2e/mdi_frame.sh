@@ -20,6 +20,9 @@ for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
 DISPLAY=:$(cat "$work/display")
 export DISPLAY
 
+# In a sanitizer build, libdbus's buffers held until exit are no leak of ours.
+LSAN_OPTIONS="suppressions=$(dirname "$0")/shell_sdl.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ZODIKON_SCALE=1 "$app" &
 app_pid=$!
 
