@@ -498,7 +498,7 @@ std::unique_ptr<Backend> MakeSdl(bool desktop, int scale) {
         return nullptr;
     }
     if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
-        EndQuietlyWhenDisplayGoes();
+        HandleDisplayTrouble();
     if (scale < 1)
         scale = ScaleFromDisplay();
     return std::make_unique<SdlBackend>(desktop, scale);

@@ -9,6 +9,8 @@ namespace win16::backend {
 
 namespace {
 
+XErrorHandler previousErrorHandler = nullptr;
+
 // Xlib allows no return from here: every later call on the display would
 // fail again or wait on it. Nothing is saved at exit (settings and records
 // are written when they change), so ending without the teardown loses
@@ -18,10 +20,20 @@ int DisplayGone(Display*) {
     _exit(0);
 }
 
+// SDL can still send to one of its windows after destroying it (its wake-up
+// message goes to a window it keeps aside). The server's BadWindow answer is
+// harmless, but Xlib's default handler would end the program on it.
+int PassOverVanishedWindows(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow)
+        return 0;
+    return previousErrorHandler ? previousErrorHandler(display, error) : 0;
+}
+
 } // namespace
 
-void EndQuietlyWhenDisplayGoes() {
+void HandleDisplayTrouble() {
     XSetIOErrorHandler(DisplayGone);
+    previousErrorHandler = XSetErrorHandler(PassOverVanishedWindows);
 }
 
 } // namespace win16::backend
