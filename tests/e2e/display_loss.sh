@@ -3,11 +3,9 @@
 # the server shuts down (SIGTERM) or dies (SIGKILL); before that, the idle
 # program sleeps. Usage: display_loss.sh <zodikon>
 set -eu
+. "$(dirname "$0")/x_session.sh"
 app=$1
-work=$(mktemp -d)
-app_pid=
-xvfb_pid=
-trap 'kill -KILL $app_pid $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+# The program's own stderr tells more than a screenshot of a lost display.
 fail() {
     echo "FAIL: $*" >&2
     [ -s "$work/stderr" ] && sed 's/^/  program: /' "$work/stderr" >&2
@@ -20,14 +18,7 @@ cpu_ticks() {
 }
 
 for signal in TERM KILL; do
-    rm -f "$work/display"
-    exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-    exec 3>&-
-    DISPLAY=:$(cat "$work/display")
-    export DISPLAY
+    start_x
 
     mkdir -p "$work/home"
     ZODIKON_HOME=$work/home SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ZODIKON_SCALE=1 \

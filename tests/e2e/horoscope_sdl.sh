@@ -7,36 +7,17 @@
 # of every step is kept in the artifacts directory.
 # Usage: horoscope_sdl.sh <zodikon> <zodikon-cli> <artifacts directory>
 set -eu
-. "$(dirname "$0")/x_wait.sh"
+. "$(dirname "$0")/x_session.sh"
 app=$1
 cli=$2
 shots=$3
-work=$(mktemp -d)
-app_pid=
-xvfb_pid=
-# SDL takes SIGTERM for a request to quit, which the program may not get to:
-# a test that fails ends it outright.
-trap 'kill -KILL $app_pid 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 rm -rf "$shots"
 mkdir -p "$shots"
-fail() {
-    echo "FAIL: $*" >&2
-    import -window root "$shots/failure.png" 2>/dev/null || true
-    exit 1
-}
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
+failure_shot=$shots/failure.png
+start_session
 
 home=$work/home
 mkdir "$home"
-# In a sanitizer build, libdbus's buffers held until exit are no leak of ours.
-LSAN_OPTIONS="suppressions=$(dirname "$0")/shell_sdl.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-export LSAN_OPTIONS
 ZODIKON_HOME=$home ZODIKON_TODAY=2026-12-20 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
     ZODIKON_SCALE=1 "$app" 2>"$shots/program-errors.txt" &
 app_pid=$!

@@ -6,29 +6,14 @@
 # the name field. The screenshots of the steps stay in the artifacts folder.
 # Usage: keyboard_menu.sh <zodikon> <artifacts folder>
 set -eu
+. "$(dirname "$0")/x_session.sh"
 app=$1
 shots=$2
-work=$(mktemp -d)
-app_pid=
-xvfb_pid=
-trap 'kill -KILL $app_pid 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir -p "$shots"
-fail() {
-    echo "FAIL: $*" >&2
-    import -window root "$shots/failure.png" 2>/dev/null || true
-    exit 1
-}
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
+failure_shot=$shots/failure.png
+start_session
 
 mkdir "$work/home"
-LSAN_OPTIONS="suppressions=$(dirname "$0")/shell_sdl.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-export LSAN_OPTIONS
 ZODIKON_HOME=$work/home SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ZODIKON_SCALE=1 "$app" &
 app_pid=$!
 frame=$(timeout 60 xdotool search --sync --name '^Zodikon$' | head -n 1) || fail "no frame window"

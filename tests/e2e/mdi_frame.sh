@@ -4,33 +4,13 @@
 # popup as a window of its own, Escape closes it, and Alt+F4 ends the
 # program. Usage: mdi_frame.sh <mdi_frame_app>
 set -eu
-. "$(dirname "$0")/x_wait.sh"
+. "$(dirname "$0")/x_session.sh"
 app=$1
-work=$(mktemp -d)
-app_pid=
-xvfb_pid=
-# SDL takes SIGTERM for a request to quit, which the program may not get to:
-# a test that fails ends it outright.
-trap 'kill -KILL $app_pid 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+failure_shot=${TMPDIR:-/tmp}/mdi_frame_failure.png
+start_session
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
-
-# In a sanitizer build, libdbus's buffers held until exit are no leak of ours.
-LSAN_OPTIONS="suppressions=$(dirname "$0")/shell_sdl.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-export LSAN_OPTIONS
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ZODIKON_SCALE=1 "$app" &
 app_pid=$!
-
-fail() { # what
-    echo "FAIL: $1" >&2
-    import -window root "${TMPDIR:-/tmp}/mdi_frame_failure.png" || true
-    exit 1
-}
 frame=$(wait_window '^Zodikon$') || fail "no frame window"
 
 # The window may be found before it is placed: its place is waited for.

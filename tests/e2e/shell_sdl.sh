@@ -4,31 +4,12 @@
 # lands in the name field, and Alt+F4 ends the program.
 # Usage: shell_sdl.sh <zodikon>
 set -eu
-. "$(dirname "$0")/x_wait.sh"
+. "$(dirname "$0")/x_session.sh"
 app=$1
-work=$(mktemp -d)
-app_pid=
-xvfb_pid=
-# SDL takes SIGTERM for a request to quit, which the program may not get to:
-# a test that fails ends it outright.
-trap 'kill -KILL $app_pid 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    import -window root "${TMPDIR:-/tmp}/shell_sdl_failure.png" 2>/dev/null || true
-    exit 1
-}
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
+failure_shot=${TMPDIR:-/tmp}/shell_sdl_failure.png
+start_session
 
 mkdir "$work/home"
-# In a sanitizer build, libdbus's buffers held until exit are no leak of ours.
-LSAN_OPTIONS="suppressions=$(dirname "$0")/shell_sdl.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-export LSAN_OPTIONS
 ZODIKON_HOME=$work/home SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ZODIKON_SCALE=1 "$app" &
 app_pid=$!
 frame=$(wait_window '^Zodikon$') || fail "no frame window"

@@ -1,0 +1,58 @@
+# Sourced by the end-to-end scripts: a work directory, an X server of the
+# script's own, clean-up on every way out, and waiting for the program's
+# windows, with bounds generous enough for a busy machine. A script sets
+# app_pid to the program it starts, and failure_shot to where `fail` keeps a
+# screenshot of the screen.
+
+work=$(mktemp -d)
+app_pid=
+xvfb_pid=
+failure_shot=
+# SDL takes SIGTERM for a request to quit, which the program may not get to:
+# a test that fails ends it outright.
+trap 'kill -KILL $app_pid 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+
+fail() { # what
+    echo "FAIL: $*" >&2
+    if [ -n "$failure_shot" ]; then
+        import -window root "$failure_shot" 2>/dev/null || true
+    fi
+    exit 1
+}
+
+# Starts an Xvfb on a display number of its own choosing and points DISPLAY
+# at it once it is up (up to thirty seconds on a busy machine).
+start_x() {
+    rm -f "$work/display"
+    exec 3>"$work/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
+    exec 3>&-
+    DISPLAY=:$(cat "$work/display")
+    export DISPLAY
+}
+
+# The X server, and in a sanitizer build libdbus's buffers held until exit
+# left out of the leak report: they are no leak of ours.
+start_session() {
+    start_x
+    LSAN_OPTIONS="suppressions=$(dirname "$0")/shell_sdl.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+    export LSAN_OPTIONS
+}
+
+# Prints the id of the first window whose name matches the pattern, once
+# there is one; fails after a minute. `xdotool search --sync` gives up with
+# an error when a window goes away while it looks (SDL makes and drops
+# windows as it starts), so the search is asked again until it answers.
+wait_window() { # name pattern
+    for _ in $(seq 300); do
+        found=$(xdotool search --name "$1" 2>/dev/null | head -n 1) || true
+        if [ -n "$found" ]; then
+            echo "$found"
+            return 0
+        fi
+        sleep 0.2
+    done
+    return 1
+}
