@@ -42,7 +42,7 @@ start_session() {
 }
 
 # Prints the id of the first window whose name matches the pattern, once
-# there is one; fails after a minute. `xdotool search --sync` gives up with
+# there is one; fails after a minute, or at once when the program has ended. `xdotool search --sync` gives up with
 # an error when a window goes away while it looks (SDL makes and drops
 # windows as it starts), so the search is asked again until it answers.
 wait_window() { # name pattern
@@ -51,6 +51,10 @@ wait_window() { # name pattern
         if [ -n "$found" ]; then
             echo "$found"
             return 0
+        fi
+        if [ -n "$app_pid" ] && ! kill -0 "$app_pid" 2>/dev/null; then
+            echo "the program ended before its window \"$1\" came" >&2
+            return 1
         fi
         sleep 0.2
     done
