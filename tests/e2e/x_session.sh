@@ -29,6 +29,7 @@ start_x() {
     xvfb_pid=$!
     for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
     exec 3>&-
+    [ -s "$work/display" ] || fail "Xvfb gave no display"
     DISPLAY=:$(cat "$work/display")
     export DISPLAY
 }
