@@ -33,21 +33,8 @@ DrawingState FreshState() {
 // Cuts each rectangle by the hole, keeping what lies outside it.
 std::vector<RECT> Subtract(const std::vector<RECT>& rects, const RECT& hole) {
     std::vector<RECT> out;
-    for (const RECT& r : rects) {
-        RECT overlap;
-        if (!Intersect(r, hole, &overlap)) {
-            out.push_back(r);
-            continue;
-        }
-        if (r.top < overlap.top)
-            out.push_back({r.left, r.top, r.right, overlap.top});
-        if (overlap.bottom < r.bottom)
-            out.push_back({r.left, overlap.bottom, r.right, r.bottom});
-        if (r.left < overlap.left)
-            out.push_back({r.left, overlap.top, overlap.left, overlap.bottom});
-        if (overlap.right < r.right)
-            out.push_back({overlap.right, overlap.top, r.right, overlap.bottom});
-    }
+    for (const RECT& r : rects)
+        AppendDifference(r, hole, out);
     return out;
 }
 
@@ -63,15 +50,6 @@ RECT CanvasRect(const DeviceContext& dc, int left, int top, int right, int botto
 }
 
 } // namespace
-
-bool Intersect(const RECT& a, const RECT& b, RECT* out) {
-    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-           std::min(a.bottom, b.bottom)};
-    if (r.left >= r.right || r.top >= r.bottom)
-        return false;
-    *out = r;
-    return true;
-}
 
 DeviceContext* FindDC(HDC dc) {
     return Contexts().find(dc);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gdi/objects.h"
+#include "gdi/rect_math.h"
 #include "gdi/surface.h"
 
 namespace win16::gdi {
@@ -54,7 +55,5 @@ HFONT CurrentFont(const DeviceContext& dc);
 
 // A colour as the target stores it (black or white on a monochrome target).
 std::uint32_t DevicePixel(const DeviceContext& dc, COLORREF colour);
-
-bool Intersect(const RECT& a, const RECT& b, RECT* out);
 
 } // namespace win16::gdi

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "gdi/rect_math.h"
+
 namespace win16::user {
 
 bool IsEmptyRect(const RECT& r) {
@@ -9,12 +11,7 @@ bool IsEmptyRect(const RECT& r) {
 }
 
 bool IntersectRects(const RECT& a, const RECT& b, RECT* out) {
-    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-           std::min(a.bottom, b.bottom)};
-    if (IsEmptyRect(r))
-        return false;
-    *out = r;
-    return true;
+    return gdi::Intersect(a, b, out);
 }
 
 bool RectContains(const RECT& r, POINT p) {
@@ -29,23 +26,6 @@ bool SameRect(const RECT& a, const RECT& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-// The parts of `from` outside `cut`, as up to four disjoint bands.
-static void AppendDifference(const RECT& from, const RECT& cut, std::vector<RECT>& out) {
-    RECT overlap;
-    if (!IntersectRects(from, cut, &overlap)) {
-        out.push_back(from);
-        return;
-    }
-    if (from.top < overlap.top)
-        out.push_back({from.left, from.top, from.right, overlap.top});
-    if (overlap.bottom < from.bottom)
-        out.push_back({from.left, overlap.bottom, from.right, from.bottom});
-    if (from.left < overlap.left)
-        out.push_back({from.left, overlap.top, overlap.left, overlap.bottom});
-    if (overlap.right < from.right)
-        out.push_back({overlap.right, overlap.top, from.right, overlap.bottom});
-}
-
 void Region::add(const RECT& r) {
     if (IsEmptyRect(r))
         return;
@@ -54,7 +34,7 @@ void Region::add(const RECT& r) {
     for (const RECT& have : rects_) {
         std::vector<RECT> rest;
         for (const RECT& piece : pieces)
-            AppendDifference(piece, have, rest);
+            gdi::AppendDifference(piece, have, rest);
         pieces.swap(rest);
         if (pieces.empty())
             return;
@@ -72,7 +52,7 @@ void Region::subtract(const RECT& r) {
         return;
     std::vector<RECT> rest;
     for (const RECT& have : rects_)
-        AppendDifference(have, r, rest);
+        gdi::AppendDifference(have, r, rest);
     rects_.swap(rest);
 }
 
