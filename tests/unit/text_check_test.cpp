@@ -118,16 +118,15 @@ TEST(TextCheck, FindsBritishFormsAsWholeWords) {
 TEST(TextCheck, ReportsBritishFormsWithTheAmericanOne) {
     const TextCheckReport report =
         CheckTexts({{"SunCoSun1", "texts/SunCoSun1.txt", "Your favourite colour.\n"}}, {});
-    const std::vector<std::string>& reported = BritishFormsFail ? report.problems : report.notes;
     const auto has = [&](const std::string& part) {
-        for (const std::string& line : reported)
+        for (const std::string& line : report.problems)
             if (line.find(part) != std::string::npos)
                 return true;
         return false;
     };
     EXPECT_TRUE(has("texts/SunCoSun1.txt: uses the British \"colour\"; the texts write \"color\""));
     EXPECT_TRUE(has("texts/SunCoSun1.txt: uses the British \"favour\"; the texts write \"favor\""));
-    EXPECT_EQ(TextCheckPassed(report), !BritishFormsFail);
+    EXPECT_FALSE(TextCheckPassed(report));
 }
 
 TEST(TextCheck, BoundsTheTextsSharingOneFivePhrase) {

@@ -398,10 +398,9 @@ TextCheckReport CheckTexts(const std::vector<TextFile>& texts,
         if (!fresh)
             report.problems.push_back(file.path + ": is the same text as " + same->second);
         for (const BritishForm* form : BritishFormsIn(file.contents))
-            (BritishFormsFail ? report.problems : report.notes)
-                .push_back(file.path + ": uses the British \"" +
-                           std::string(form->british, std::strcspn(form->british, "*")) +
-                           "\"; the texts write \"" + form->american + "\"");
+            report.problems.push_back(file.path + ": uses the British \"" +
+                                      std::string(form->british, std::strcspn(form->british, "*")) +
+                                      "\"; the texts write \"" + form->american + "\"");
         const std::string body = WithoutHeading(file.name, checked.body);
         for (const std::string& phrase : Phrases(body))
             textsByPhrase[phrase].push_back(file.name);

@@ -12,7 +12,7 @@
 //  - no five-word phrase is shared by more than five texts (the largest
 //    sharing is always reported as a note);
 //  - the texts are in American English: a British spelling or word from
-//    BritishForms is reported (a note until BritishFormsFail is set).
+//    BritishForms is a problem.
 // Texts not yet written are listed as missing and are no failure, until
 // resources/texts.rc lists every text: from then on a missing text fails.
 #pragma once
@@ -51,10 +51,6 @@ struct BritishForm {
 };
 extern const BritishForm BritishForms[];
 extern const std::size_t BritishFormCount;
-
-// Set once every text has had its American pass: a British form is a
-// problem then, and only a note until then.
-constexpr bool BritishFormsFail = false;
 
 // The British forms that a Windows-1252 text uses, each once, in table
 // order. Forms match whole words without regard to case.
