@@ -47,7 +47,6 @@ struct InputState {
     Tracking tracking;
     HWND lastMouseWindow = 0; // the window of the last mouse message
     bool mouseSeen = false;   // the cursor has been put somewhere by the mouse
-    bool layoutChanged = false;
 };
 
 InputState& Input() {
@@ -446,18 +445,13 @@ bool HasPendingInput() {
     return !in.events.empty();
 }
 
-void NoteLayoutChanged() {
-    Input().layoutChanged = true;
-}
-
 // When windows have moved, appeared or gone, the window now under the mouse
 // gets a mouse move of its own (so that it sets its cursor), as if the mouse
 // had moved there.
 bool SynthesizeMouseMove() {
     InputState& in = Input();
-    if (!in.layoutChanged)
+    if (!TakeLayoutChange())
         return false;
-    in.layoutChanged = false;
     bool held = Down(VK_LBUTTON) || Down(VK_RBUTTON) || Down(VK_MBUTTON);
     if (!in.mouseSeen || held || GetCapture() || in.tracking.hwnd)
         return false;
@@ -571,7 +565,7 @@ void ResetInput() {
     in.cursor = POINT{0, 0};
     in.lastMouseWindow = 0;
     in.mouseSeen = false;
-    in.layoutChanged = false;
+    TakeLayoutChange();
 }
 
 } // namespace win16::user
