@@ -34,6 +34,10 @@ NonClientHooks& Hooks();
 // window has none of that kind.
 bool VerticalScrollBarRect(HWND hwnd, RECT* rect);
 bool HorizontalScrollBarRect(HWND hwnd, RECT* rect);
+// The values of a window's own scroll bar (SB_HORZ, SB_VERT): minimum,
+// maximum and position. They live with the window, so they go when it goes;
+// null when there is no such window.
+int* ScrollBarValues(HWND hwnd, int bar);
 // The menu bar's rectangle in window coordinates; false when there is none.
 bool MenuBarRect(HWND hwnd, RECT* rect);
 

@@ -5,6 +5,8 @@
 
 #include "backend/backend.h"
 #include "kernel/handle_table.h"
+#include "user/wm/nonclient_hooks.h"
+#include "win16/controls.h"
 
 namespace win16::user {
 
@@ -131,6 +133,11 @@ RECT WindowRectInCanvas(const Window& w) {
 RECT ClientRectInCanvas(const Window& w) {
     POINT o = CanvasOffset(w);
     return OffsetRectBy(w.client, o.x, o.y);
+}
+
+int* ScrollBarValues(HWND hwnd, int bar) {
+    Window* w = FindWindowObject(hwnd);
+    return w ? w->scrollBars[bar == SB_VERT ? 1 : 0] : nullptr;
 }
 
 // Stacking: the order of a parent's children.
