@@ -6,6 +6,7 @@
 #include "gdi/png.h"
 #include "gdi/surface.h"
 #include "kernel/clock.h"
+#include "user/start_up.h"
 #include "user/wm/window_internal.h"
 #include "win16/kernel.h"
 
@@ -118,6 +119,7 @@ void StartHeadless(int width, int height) {
     clock::SetDate(2000, 1, 1);
     Current() = Session{};
     Current().inputTime = 1000;
+    StartUser();
 }
 
 void SetDate(Date date) {

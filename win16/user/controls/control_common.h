@@ -77,7 +77,6 @@ LRESULT ComboBoxProc(HWND, UINT, WPARAM, LPARAM);
 } // namespace win16::user::controls
 
 namespace win16::user {
-// Registers BUTTON, EDIT, STATIC, LISTBOX, SCROLLBAR and COMBOBOX and plugs
-// the window scroll bars into the frame; does nothing the second time.
+// Registers BUTTON, EDIT, STATIC, LISTBOX, SCROLLBAR and COMBOBOX.
 void RegisterControlClasses();
 } // namespace win16::user

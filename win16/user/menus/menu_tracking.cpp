@@ -608,16 +608,15 @@ void KeyMenuHook(HWND hwnd, int key) {
     ActivateBarItem(index);
 }
 
-[[maybe_unused]] const bool kInstalled = [] {
+} // namespace
+
+void InstallMenuHooks() {
     Hooks().menuBarHeight = MenuBarHeight;
     Hooks().paintMenuBar = PaintMenuBar;
     Hooks().mouseMenu = MouseMenuHook;
     Hooks().keyMenu = KeyMenuHook;
     Hooks().menuInput = TakeInput;
-    return true;
-}();
-
-} // namespace
+}
 
 void MenuContentsChanged(HMENU menu) {
     for (const OpenPopup& p : State().popups)
