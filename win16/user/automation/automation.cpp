@@ -291,10 +291,6 @@ HWND FindByClass(const char* className, const char* text) {
     return 0;
 }
 
-HWND FindByText(const char* text) {
-    return FindByClass(nullptr, text);
-}
-
 HWND FindById(HWND parent, WORD id) {
     for (const WindowInfo& info : ListWindows())
         if (info.id == id && (!parent || info.parent == parent || IsChild(parent, info.hwnd)))
@@ -362,10 +358,6 @@ bool WriteScreenshot(const char* path, int scale) {
 int BeepCount() {
     auto* h = Headless();
     return h ? h->beeps() : 0;
-}
-
-HCURSOR CurrentCursor() {
-    return GetCursor();
 }
 
 } // namespace win16::automation

@@ -239,22 +239,3 @@ void GetScrollRange(HWND hwnd, int bar, int* minimum, int* maximum) {
     if (maximum)
         *maximum = state.maximum;
 }
-
-void ShowScrollBar(HWND hwnd, int bar, BOOL show) {
-    switch (bar) {
-        case SB_CTL:
-            ShowWindow(hwnd, show ? SW_SHOW : SW_HIDE);
-            break;
-        case SB_VERT:
-            ShowWindowBar(hwnd, WS_VSCROLL, show);
-            break;
-        case SB_HORZ:
-            ShowWindowBar(hwnd, WS_HSCROLL, show);
-            break;
-        case SB_BOTH:
-            ShowWindowBar(hwnd, WS_VSCROLL | WS_HSCROLL, show);
-            break;
-        default:
-            break;
-    }
-}

@@ -640,18 +640,6 @@ int HighlightedBarItem(HWND hwnd) {
     return (t.active && t.onBar && t.owner == hwnd) ? t.barItem : -1;
 }
 
-void TrackMouseMenu(HWND hwnd, int hitTest, POINT screen) {
-    MouseMenuHook(hwnd, hitTest, screen);
-}
-
-void TrackKeyMenu(HWND hwnd, int key) {
-    KeyMenuHook(hwnd, key);
-}
-
-bool IsMenuOpen() {
-    return State().active;
-}
-
 void CloseMenus() {
     End();
 }

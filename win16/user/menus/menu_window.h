@@ -19,10 +19,6 @@ void InstallMenuHooks();
 
 // The item that the open menu highlights on this window's bar, or -1.
 int HighlightedBarItem(HWND hwnd);
-// Opens the bar or the system menu (the hooks of the frame code).
-void TrackMouseMenu(HWND hwnd, int hitTest, POINT screen);
-void TrackKeyMenu(HWND hwnd, int key);
-bool IsMenuOpen();
 // Closes every open menu without a command.
 void CloseMenus();
 

@@ -439,12 +439,6 @@ void QueueInput(const InputEvent& event) {
 
 namespace win16::user {
 
-bool HasPendingInput() {
-    InputState& in = Input();
-    std::lock_guard<std::mutex> guard(in.lock);
-    return !in.events.empty();
-}
-
 // When windows have moved, appeared or gone, the window now under the mouse
 // gets a mouse move of its own (so that it sets its cursor), as if the mouse
 // had moved there.
@@ -591,10 +585,6 @@ int GetAsyncKeyState(int virtualKey) {
 void GetCursorPos(LPPOINT point) {
     if (point)
         *point = Input().cursor;
-}
-
-void SetCursorPos(int x, int y) {
-    Input().cursor = POINT{x, y};
 }
 
 UINT GetDoubleClickTime() {

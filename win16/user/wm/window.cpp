@@ -312,30 +312,6 @@ BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM lParam) {
     return TRUE;
 }
 
-BOOL EnumWindows(WNDENUMPROC proc, LPARAM lParam) {
-    if (!proc)
-        return FALSE;
-    std::vector<HWND> tops = Desktop().children;
-    for (HWND h : tops)
-        if (IsWindow(h) && !proc(h, lParam))
-            return FALSE;
-    return TRUE;
-}
-
-HWND FindWindow(LPCSTR className, LPCSTR title) {
-    for (HWND h : Desktop().children) {
-        Window* w = FindWindowObject(h);
-        if (!w)
-            continue;
-        if (className && w->windowClass != FindWindowClass(className))
-            continue;
-        if (title && w->text != title)
-            continue;
-        return h;
-    }
-    return 0;
-}
-
 BOOL SetWindowText(HWND hwnd, LPCSTR text) {
     if (!IsWindow(hwnd))
         return FALSE;

@@ -71,19 +71,6 @@ ATOM RegisterClass(const WNDCLASS* wc) {
     return atom;
 }
 
-BOOL UnregisterClass(LPCSTR className, HINSTANCE) {
-    auto& classes = Classes();
-    for (auto it = classes.begin(); it != classes.end(); ++it) {
-        if (it->get() == FindWindowClass(className)) {
-            if ((*it)->windowCount > 0)
-                return FALSE;
-            classes.erase(it);
-            return TRUE;
-        }
-    }
-    return FALSE;
-}
-
 BOOL GetClassInfo(HINSTANCE, LPCSTR className, WNDCLASS* wc) {
     WindowClass* c = FindWindowClass(className);
     if (!c || !wc)

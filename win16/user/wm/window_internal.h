@@ -34,8 +34,6 @@ void WindowGoingAway(Window& w, bool deactivate = true);
 void ActivateWindow(HWND top, WPARAM how);
 HWND ActiveWindow();
 HWND NextToActivate(HWND leaving);
-void SetCaptureWindow(HWND hwnd);
-HWND CaptureWindow();
 
 // Positions (window_pos.cpp)
 void ShowNewWindow(Window& w);
@@ -50,7 +48,6 @@ void BringToFront(Window& w);
 
 // Input (input.cpp)
 void ForgetInputFor(HWND hwnd);
-bool HasPendingInput();
 bool TakeInputMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove);
 void BeginTracking(HWND hwnd, WPARAM command, POINT screen);
 bool SynthesizeMouseMove();

@@ -238,14 +238,6 @@ HWND GetWindow(HWND hwnd, UINT relation) {
     }
 }
 
-HWND GetTopWindow(HWND hwnd) {
-    return GetWindow(hwnd ? hwnd : GetDesktopWindow(), GW_CHILD);
-}
-
-HWND GetNextWindow(HWND hwnd, UINT relation) {
-    return GetWindow(hwnd, relation);
-}
-
 BOOL IsWindowVisible(HWND hwnd) {
     Window* w = FindWindowObject(hwnd);
     return w && w->parent != 0 && IsShown(*w);
@@ -313,22 +305,6 @@ void MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {
 
 static bool Contains(const Window& w, POINT screen) {
     return RectContains(WindowRectOnScreen(w), screen);
-}
-
-HWND ChildWindowFromPoint(HWND parent, POINT pt) {
-    Window* p = FindWindowObject(parent);
-    if (!p)
-        return 0;
-    POINT screen = pt;
-    ClientToScreen(parent, &screen);
-    if (!RectContains(ClientRectOnScreen(*p), screen) && p->parent != 0)
-        return 0;
-    for (HWND h : p->children) {
-        Window* c = FindWindowObject(h);
-        if (c && (c->style & WS_VISIBLE) && Contains(*c, screen))
-            return h;
-    }
-    return parent;
 }
 
 HWND WindowFromPoint(POINT pt) {
