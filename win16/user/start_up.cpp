@@ -14,6 +14,7 @@ void StartUser() {
         return;
     started = true;
     RegisterControlClasses();
+    controls::SetFocusListener(dialog::ControlGotFocus);
     RegisterMessageBoxClass();
     mdi::RegisterClasses();
     InstallMenuHooks();

@@ -4,8 +4,9 @@
 namespace win16::user {
 
 // Registers the system classes (the controls, the message box, the MDI
-// client) and plugs the menus and the window scroll bars into the frame that
-// the window manager draws. The process entry calls it before WinMain, the
+// client), lets the dialog manager hear of controls taking the focus, and
+// plugs the menus and the window scroll bars into the frame and the windows
+// of the window manager. The process entry calls it before WinMain, the
 // automation's StartHeadless on each start; the calls after the first do
 // nothing.
 void StartUser();

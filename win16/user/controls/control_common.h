@@ -76,6 +76,13 @@ LRESULT ComboBoxProc(HWND, UINT, WPARAM, LPARAM);
 
 } // namespace win16::user::controls
 
+namespace win16::user::controls {
+// A control got the keyboard focus: tells the dialog manager, which is
+// plugged in at start-up (StartUser) and moves the default-button look.
+void GotFocus(HWND control);
+void SetFocusListener(void (*listener)(HWND control));
+} // namespace win16::user::controls
+
 namespace win16::user {
 // Registers BUTTON, EDIT, STATIC, LISTBOX, SCROLLBAR and COMBOBOX.
 void RegisterControlClasses();

@@ -4,7 +4,6 @@
 
 #include "user/controls/control_common.h"
 #include "user/controls/scroll_bar_internal.h"
-#include "user/dialogs/dialog_internal.h"
 
 namespace win16::user::controls {
 
@@ -132,7 +131,7 @@ LRESULT ScrollBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_SETFOCUS:
             s->focused = true;
-            dialog::ControlGotFocus(hwnd);
+            GotFocus(hwnd);
             return 0;
         case WM_KILLFOCUS:
             s->focused = false;

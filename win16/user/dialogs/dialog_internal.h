@@ -1,4 +1,5 @@
-// What the controls tell the dialog manager, and the message box's class.
+// What the dialog manager hears from the controls (through the focus
+// listener that StartUser sets), and the message box's class.
 #pragma once
 
 #include "win16/types.h"

@@ -616,6 +616,8 @@ void InstallMenuHooks() {
     Hooks().mouseMenu = MouseMenuHook;
     Hooks().keyMenu = KeyMenuHook;
     Hooks().menuInput = TakeInput;
+    Hooks().loadMenu = LoadMenu;
+    Hooks().destroyMenu = DestroyMenu;
 }
 
 void MenuContentsChanged(HMENU menu) {

@@ -1,6 +1,7 @@
-// Where the menus and the window scroll bars plug into the frame that the
-// window manager draws. Each hook is optional; an unset hook means "none":
-// no menu bar, no scroll bars, no system menu popup.
+// Where the menus and the window scroll bars plug into the window manager:
+// the frame that it draws and the menus of its windows. Each hook is
+// optional; an unset hook means "none": no menu bar, no scroll bars, no
+// system menu popup, no class menu. StartUser sets them.
 #pragma once
 
 #include "win16/window.h"
@@ -20,6 +21,10 @@ struct NonClientHooks {
     // While a menu is open, every input message goes to it first; true when
     // the menu used it up.
     bool (*menuInput)(MSG* msg) = nullptr;
+    // A new top-level window without a menu of its own gets its class's
+    // menu, and a top-level window's menu goes with it.
+    HMENU (*loadMenu)(HINSTANCE instance, LPCSTR name) = nullptr;
+    BOOL (*destroyMenu)(HMENU menu) = nullptr;
 
     // The window scroll bars of WS_VSCROLL / WS_HSCROLL: painting them in
     // their rectangles (window coordinates), and a press on one.

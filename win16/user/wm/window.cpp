@@ -6,8 +6,8 @@
 
 #include "backend/backend.h"
 #include "kernel/handle_table.h"
+#include "user/wm/nonclient_hooks.h"
 #include "user/wm/window_internal.h"
-#include "win16/menu.h"
 
 using namespace win16::user;
 
@@ -124,8 +124,8 @@ void DestroyTree(HWND hwnd) {
     if (w->windowClass)
         --w->windowClass->windowCount;
     // A top-level window's menu goes with it.
-    if (IsTopLevel(*w) && w->menu)
-        DestroyMenu(w->menu);
+    if (IsTopLevel(*w) && w->menu && Hooks().destroyMenu)
+        Hooks().destroyMenu(w->menu);
     KeepAliveUntilSendsReturn(TakeWindowObject(hwnd));
 }
 
@@ -176,9 +176,9 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, 
         w.parent = desktop.handle;
         w.owner = parentWindow ? TopLevelOf(*parentWindow).handle : 0;
         // Without a menu of its own, a top-level window gets its class's menu.
-        if (!menu && (cls->menuId || !cls->menuName.empty()))
-            menu = LoadMenu(instance,
-                            cls->menuId ? MAKEINTRESOURCE(cls->menuId) : cls->menuName.c_str());
+        if (!menu && (cls->menuId || !cls->menuName.empty()) && Hooks().loadMenu)
+            menu = Hooks().loadMenu(instance, cls->menuId ? MAKEINTRESOURCE(cls->menuId)
+                                                          : cls->menuName.c_str());
         w.menu = menu;
         // Overlapped windows always have a caption and a border.
         if (!(style & WS_POPUP))

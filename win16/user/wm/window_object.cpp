@@ -335,3 +335,11 @@ HWND WindowFromPoint(POINT pt) {
     }
     return found;
 }
+
+// GetWindowWord(GWW_ID): a child's id; a top-level window's menu.
+int GetDlgCtrlID(HWND control) {
+    Window* w = FindWindowObject(control);
+    if (!w)
+        return 0;
+    return (w->style & WS_CHILD) ? w->id : w->menu;
+}
