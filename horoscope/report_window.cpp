@@ -18,12 +18,6 @@ bool SeriousChecked() {
     return (GetMenuState(preferences, CmdSerious, MF_BYCOMMAND) & MF_CHECKED) != 0;
 }
 
-// Building a chart shows the Sun-sign text through this hook.
-const bool SunSignHookSet = [] {
-    ShowSunSignTextHook = ShowSunSignText;
-    return true;
-}();
-
 } // namespace
 
 void BuildReport(HWND window, const CalendarDate& date) {
