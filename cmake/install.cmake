@@ -8,3 +8,8 @@ install(FILES ${ZODIKON_DESKTOP_DIR}/zodikon-32.png
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps RENAME zodikon.png)
 install(FILES ${ZODIKON_DESKTOP_DIR}/zodikon-128.png
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps RENAME zodikon.png)
+
+# One version for every program's --version: the project's.
+foreach(program zodikon zodikon-shot zodikon-cli)
+  target_compile_definitions(${program} PRIVATE ZODIKON_VERSION="${PROJECT_VERSION}")
+endforeach()
