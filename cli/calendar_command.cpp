@@ -51,9 +51,8 @@ int RunCalendarCommand(int argc, char** argv) {
         return Fail("not a date MM/DD/YYYY", argv[4]);
     if (DateBefore(last, first))
         return Fail("the range ends before it starts", argv[4]);
-    if (DayNumberOf(last.month, last.day, last.year) -
-            DayNumberOf(first.month, first.day, first.year) >=
-        MaxCalendarDays)
+    if (DayNumberOf(last.month, last.day, last.year) >
+        DayNumberOf(first.month, first.day, first.year + MaxCalendarYears))
         return Fail("the range is longer than 100 years", argv[4]);
     HoroscopeDate = first;
     if (!BuildChartFor(argv[2]))

@@ -117,6 +117,8 @@ void PrintReportJson(const char* birthText, const char* title, const char* text,
     json.BeginObject()
         .Key("birthDate")
         .String(Field(birthText, std::strlen(birthText)))
+        .Key("date")
+        .String(FullDate(HoroscopeDate))
         .Key("day")
         .String(FullDate(TransitList.day))
         .Key("title")

@@ -19,7 +19,8 @@ void PrintPositionsJson(const CalendarDate& date);
 void PrintChartJson(const char* birthText, const CalendarDate& date);
 // TransitList, found from the date on.
 void PrintTransitsJson(const char* birthText, const CalendarDate& date);
-// The report for the day of TransitList, its title and text in the program's encoding.
+// The report for HoroscopeDate, with the day and names of TransitList; its
+// title and text in the program's encoding.
 void PrintReportJson(const char* birthText, const char* title, const char* text,
                      std::size_t length);
 // BirthRecord, as loaded from its file.

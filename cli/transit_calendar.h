@@ -6,8 +6,8 @@
 #include "ephemeris/calendar.h"
 #include "horoscope/transits.h"
 
-// The longest range a calendar covers: 100 years.
-constexpr int MaxCalendarDays = 36525;
+// The longest range a calendar covers: from a day to the same day 100 years on.
+constexpr int MaxCalendarYears = 100;
 
 // Calls dayFound for each day from first to last (both included) that has a
 // transit, with TransitList holding that day's transits. Expects the natal
