@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -91,4 +92,24 @@ TEST(CliReport, PrintsTheTextsInTheLocalesEncoding) {
     const std::string raw =
         RunCli("--encoding=cp1252 report 01/20/90 12/25/2026 --silly", "LC_ALL=C.UTF-8 ");
     EXPECT_NE(raw.find("caf\xE9"), std::string::npos);
+}
+
+TEST(CliJson, EscapesWhatJsonCannotCarryAsItIs) {
+    // A record whose name holds quotes, a backslash, a tab and an e acute
+    // (Windows-1252 0xE9): the JSON escapes the first three and carries the
+    // letter in UTF-8.
+    char record[58] = {};
+    std::memcpy(record, "Ann \"Jo\" O\\Neil\tcaf\xE9", 21);
+    std::memcpy(record + 31, "01/20/90", 8);
+    std::memcpy(record + 40, "12:30", 5);
+    const std::string path = testing::TempDir() + "json-name.ntl";
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(record, 1, sizeof record, file);
+    std::fclose(file);
+    EXPECT_EQ(RunCli("--json record " + path),
+              "{\"name\":\"Ann \\\"Jo\\\" O\\\\Neil\\tcaf\xC3\xA9\",\"birthDate\":\"01/20/90\","
+              "\"birthTime\":\"12:30\",\"mapX\":0,\"mapY\":0,\"mapFractionX\":0,"
+              "\"mapFractionY\":0}\n");
+    std::remove(path.c_str());
 }
