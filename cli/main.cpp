@@ -173,7 +173,9 @@ int ShowCheck(const char* text) {
 
 // A text field of the record, up to its terminator or the end of its field.
 void PrintField(const char* label, const char* field, std::size_t size) {
-    std::printf("%s=%.*s\n", label, static_cast<int>(strnlen(field, size)), field);
+    std::printf("%s=", label);
+    PrintProgramText(field, strnlen(field, size));
+    std::putchar('\n');
 }
 
 int ShowRecord(const char* path) {
@@ -184,9 +186,7 @@ int ShowRecord(const char* path) {
         PrintRecordJson();
         return 0;
     }
-    std::fputs("name=", stdout);
-    PrintProgramText(BirthRecord.name, strnlen(BirthRecord.name, sizeof BirthRecord.name));
-    std::putchar('\n');
+    PrintField("name", BirthRecord.name, sizeof BirthRecord.name);
     PrintField("birthDate", BirthRecord.birthDate, sizeof BirthRecord.birthDate);
     PrintField("birthTime", BirthRecord.birthTime, sizeof BirthRecord.birthTime);
     std::printf("mapX=%d\nmapY=%d\n", BirthRecord.mapX, BirthRecord.mapY);
