@@ -71,7 +71,7 @@ TEST(OrbitToEcliptic, PlacesPointsWhereTheThreeTurnsPutThem) {
         OrbitOrientation orbit;
         Ecliptic expected;
     };
-    const double c30 = std::cos(30.0 * Degree);
+    const float c30 = static_cast<float>(std::cos(30.0 * Degree));
     const Case cases[] = {
         {"untouched", {1.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {1.0, 0.0, 0.0}},
         {"on the negative X axis", {-1.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {-1.0, 0.0, 0.0}},
