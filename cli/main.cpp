@@ -21,8 +21,7 @@ namespace {
 
 constexpr int ExitUsage = 2;
 
-const char Usage[] = "usage: zodikon-cli [--json] [--encoding=locale|cp1252] COMMAND ARGUMENTS "
-                     "| --help | --version\n";
+const char Usage[] = "usage: zodikon-cli [--json] [--encoding=ENCODING] COMMAND [ARGUMENT...]\n";
 
 const char Commands[] =
     "\n"
@@ -30,7 +29,7 @@ const char Commands[] =
     "  positions MM/DD/YYYY                 Sun to Pluto: body degree sign minutes\n"
     "  chart BIRTHTEXT MM/DD/YYYY           the birth chart's rows\n"
     "  transits BIRTHTEXT MM/DD/YYYY        the day found and its transits\n"
-    "  calendar BIRTHTEXT FROM TO           every day with a transit, at most 100 years\n"
+    "  calendar BIRTHTEXT FROM TO           the days with a transit, up to 100 years\n"
     "  report BIRTHTEXT MM/DD/YYYY [--silly] [--name NAME]\n"
     "                                       the horoscope's title and text\n"
     "  sign BIRTHTEXT                       the Sun-sign text\n"
@@ -42,8 +41,9 @@ const char Commands[] =
     "Options:\n"
     "  --json             positions, chart, transits, calendar, report and record\n"
     "                     as one JSON document (UTF-8)\n"
-    "  --encoding=cp1252  print the program's texts as their Windows-1252 bytes;\n"
-    "                     by default they are converted to the locale's encoding\n"
+    "  --encoding=locale  print the program's texts in the locale's encoding\n"
+    "                     (the default)\n"
+    "  --encoding=cp1252  print them as their Windows-1252 bytes\n"
     "  --help, -h         print this help and exit\n"
     "  --version          print the version and exit\n"
     "\n"
