@@ -7,6 +7,9 @@
 
 #include <win16/win16.h>
 
+#include "cli/arguments.h"
+#include "cli/json_output.h"
+#include "cli/output_encoding.h"
 #include "ephemeris/calendar.h"
 #include "ephemeris/chart.h"
 #include "horoscope/report.h"
@@ -26,6 +29,8 @@ int Fail(const char* message, const char* argument) {
     std::fprintf(stderr, "zodikon-cli: %s: \"%s\"\n", message, argument);
     return ExitUsage;
 }
+
+} // namespace
 
 // A full date MM/DD/YYYY of the program's calendar.
 bool ParseFullDate(const char* text, CalendarDate& date) {
@@ -54,26 +59,17 @@ bool BuildChartFor(const char* birthText) {
     return true;
 }
 
-// Prints a text of the program with its CR LF line breaks as line feeds.
-void PrintText(const char* text, std::size_t length) {
-    for (std::size_t i = 0; i < length; ++i)
-        if (text[i] != '\r')
-            std::putchar(text[i]);
-}
-
-} // namespace
-
 int RunReportCommand(int argc, char** argv) {
     const char* usage = "report BIRTHTEXT MM/DD/YYYY [--silly] [--name NAME]";
     if (argc < 4)
         return Usage(usage);
     BOOL serious = TRUE;
-    const char* name = "";
+    std::string name;
     for (int i = 4; i < argc; ++i) {
         if (std::strcmp(argv[i], "--silly") == 0)
             serious = FALSE;
         else if (std::strcmp(argv[i], "--name") == 0 && i + 1 < argc)
-            name = argv[++i];
+            name = UserTextToProgram(argv[++i]);
         else
             return Usage(usage);
     }
@@ -84,16 +80,21 @@ int RunReportCommand(int argc, char** argv) {
     FindTransits(HoroscopeDate);
 
     char title[HoroscopeTitleSize];
-    FormatHoroscopeTitle(title, name, HoroscopeDate);
-    std::printf("%s\n\n", title);
+    FormatHoroscopeTitle(title, name.c_str(), HoroscopeDate);
     const HGLOBAL report = BuildReportText(HoroscopeDate, serious);
     if (report == 0)
         return Fail("no memory for the report", argv[3]);
     const char* text = static_cast<const char*>(GlobalLock(report));
     const std::size_t length = std::strlen(text);
-    PrintText(text, length);
-    if (length == 0 || text[length - 1] != '\n')
-        std::putchar('\n');
+    if (JsonOutput) {
+        PrintReportJson(argv[2], title, text, length);
+    } else {
+        PrintProgramText(title, std::strlen(title));
+        std::fputs("\n\n", stdout);
+        PrintProgramText(text, length);
+        if (length == 0 || text[length - 1] != '\n')
+            std::putchar('\n');
+    }
     GlobalUnlock(report);
     GlobalFree(report);
     return 0;
@@ -109,7 +110,7 @@ int RunSignCommand(int argc, char** argv) {
     if (text == 0)
         return Fail("no text for the sign", SunSignTextName());
     const void* bytes = LockResource(text);
-    PrintText(static_cast<const char*>(bytes), TextLength(bytes, size));
+    PrintProgramText(static_cast<const char*>(bytes), TextLength(bytes, size));
     FreeResource(text);
     return 0;
 }
