@@ -81,17 +81,22 @@ bool IsUtf8(const std::string& text) {
 } // namespace
 
 TEST(CliReport, PrintsTheTextsInTheLocalesEncoding) {
-    // The silly Sun opposite Jupiter text sends the reader to a café; the
-    // name is typed in UTF-8 and must come back as it was typed.
+    // The Mars opposite Venus text of this day holds an em dash (Windows-1252
+    // 0x97); the name is typed in UTF-8 and must come back as it was typed.
     const std::string report =
-        RunCli("report 01/20/90 12/25/2026 --silly --name \"Zo\xC3\xAB\"", "LC_ALL=C.UTF-8 ");
+        RunCli("report 01/20/90 09/26/2026 --name \"Zo\xC3\xAB\"", "LC_ALL=C.UTF-8 ");
     EXPECT_TRUE(IsUtf8(report));
-    EXPECT_EQ(report.rfind("Zo\xC3\xAB's horoscope for 12/25/2026\n", 0), 0u) << report;
-    EXPECT_NE(report.find("caf\xC3\xA9"), std::string::npos) << report;
+    EXPECT_EQ(report.rfind("Zo\xC3\xAB's horoscope for 9/26/2026\n", 0), 0u) << report;
+    EXPECT_NE(report.find("together\xE2\x80\x94"
+                          "a dance"),
+              std::string::npos)
+        << report;
     // The raw bytes on request.
     const std::string raw =
-        RunCli("--encoding=cp1252 report 01/20/90 12/25/2026 --silly", "LC_ALL=C.UTF-8 ");
-    EXPECT_NE(raw.find("caf\xE9"), std::string::npos);
+        RunCli("--encoding=cp1252 report 01/20/90 09/26/2026", "LC_ALL=C.UTF-8 ");
+    EXPECT_NE(raw.find("together\x97"
+                       "a dance"),
+              std::string::npos);
 }
 
 TEST(CliJson, EscapesWhatJsonCannotCarryAsItIs) {
