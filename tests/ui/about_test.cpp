@@ -5,6 +5,7 @@
 #include <set>
 
 #include "horoscope_program.h"
+#include "resources/ids.h"
 #include "shell/shell.h"
 
 namespace ui {
@@ -14,10 +15,10 @@ class AboutTest : public HoroscopeProgramTest {};
 
 TEST_F(AboutTest, ShowsItsPicturesOverTheBackgroundAndTheVersion) {
     StartProgram();
-    Command(CmdAbout);
-    HWND about = Document(CmdAbout);
+    Command(IDM_ABOUT);
+    HWND about = Document(IDM_ABOUT);
     ASSERT_NE(about, 0);
-    EXPECT_EQ(ControlText(about, 518), "Version 1.1");
+    EXPECT_EQ(ControlText(about, IDC_VERSION), "Version 1.1");
 
     RECT client;
     GetClientRect(about, &client);

@@ -6,10 +6,12 @@
 #include "graphics/date_key_filter.h"
 #include "graphics/decorated_controls.h"
 #include "graphics_canvas.h"
+#include "resources/ids.h"
 
 namespace {
 
-constexpr WORD Date = 702, Time = 705, HoroscopeDate = 800, Name = 701;
+constexpr WORD Date = IDC_BIRTH_DATE, Time = IDC_BIRTH_TIME, HoroscopeDate = IDC_HOROSCOPE_DATE,
+               Name = IDC_NAME;
 
 struct KeyCase {
     WORD id;
