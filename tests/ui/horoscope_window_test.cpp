@@ -123,6 +123,25 @@ TEST_F(HoroscopeWindowTest, SwitchingThePreferenceRebuildsTheOpenReport) {
     EXPECT_EQ(Report(), serious);
 }
 
+// While a document window is maximized its system menu comes first in the
+// frame's bar, and the Preferences check marks are read one item further on.
+TEST_F(HoroscopeWindowTest, AMaximizedWindowReportsInThePreferredVariant) {
+    StartOn({2026, 12, 20});
+    TypeDate("011594");
+    SendMessage(MdiClientWindow, WM_MDIMAXIMIZE, Horoscope(), 0);
+    Settle();
+    ASSERT_TRUE(IsZoomed(Horoscope()));
+    ASSERT_EQ(GetMenuItemCount(GetMenu(FrameWindow)), 5);
+    for (bool serious : {false, true, false}) {
+        SCOPED_TRACE(serious ? "serious" : "silly");
+        Command(serious ? IDM_SERIOUS : IDM_SILLY);
+        EXPECT_EQ(Report(), ExpectedReport(serious));
+        PressArrow(IDC_DAY_FORWARD);
+        EXPECT_EQ(Report(), ExpectedReport(serious)) << "the next day";
+    }
+    EXPECT_NE(ExpectedReport(true), ExpectedReport(false));
+}
+
 // The first day on or after the date whose search goes on to a later day.
 CalendarDate FirstDayWithoutTransits(CalendarDate day) {
     for (int i = 0; i < 400; ++i, NextDay(day)) {

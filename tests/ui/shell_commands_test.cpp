@@ -111,14 +111,14 @@ TEST_F(FrameCommandTest, PreferenceRestoresAndRetellsAMinimizedHoroscope) {
     StartProgram();
     HWND horoscope = Document(IDM_HOROSCOPE);
     ASSERT_NE(horoscope, 0);
-    std::string serious = ControlText(horoscope, 101);
+    std::string serious = ControlText(horoscope, IDC_REPORT_VIEW);
     SendMessage(horoscope, WM_SYSCOMMAND, SC_MINIMIZE, 0);
     Settle();
     ASSERT_TRUE(IsIconic(horoscope));
     Command(IDM_SILLY);
     EXPECT_FALSE(IsIconic(horoscope));
     EXPECT_EQ(GetWindow(MdiClientWindow, GW_CHILD), horoscope);
-    EXPECT_NE(ControlText(horoscope, 101), serious);
+    EXPECT_NE(ControlText(horoscope, IDC_REPORT_VIEW), serious);
 }
 
 TEST_F(FrameCommandTest, OpenDialogTableHoldsTwentyWindows) {
