@@ -13,8 +13,17 @@ void CopyNameField(HWND window) {
     GetDlgItemText(window, IDC_NAME, BirthRecord.name, sizeof BirthRecord.name);
 }
 
+// Read whole, so that a text too long for the record is refused rather than cut.
+constexpr int DateFieldTextSize = 32;
+
+static void ReadDateField(HWND window, char text[DateFieldTextSize]) {
+    GetDlgItemText(window, IDC_BIRTH_DATE, text, DateFieldTextSize);
+}
+
 void CopyBirthDateField(HWND window) {
-    GetDlgItemText(window, IDC_BIRTH_DATE, BirthRecord.birthDate, sizeof BirthRecord.birthDate);
+    char text[DateFieldTextSize];
+    ReadDateField(window, text);
+    TakeBirthDate(text);
 }
 
 void CopyBirthTimeField(HWND window) {
@@ -24,9 +33,11 @@ void CopyBirthTimeField(HWND window) {
 // A typed date rebuilds the chart and the Sun-sign text at once, even one
 // that the check will refuse later.
 void BirthDateFieldLostFocus(HWND window) {
-    CopyBirthDateField(window);
-    if (BirthRecord.birthDate[0] != '\0')
-        BuildNatalChart(window, BirthRecord.birthDate);
+    char text[DateFieldTextSize];
+    ReadDateField(window, text);
+    TakeBirthDate(text);
+    if (text[0] != '\0')
+        BuildNatalChart(window, text);
 }
 
 void DisplayHoroscope(HWND window) {
@@ -43,8 +54,10 @@ void ShowBirthRecord(HWND window) {
     if (BirthRecord.name[0] != '\0')
         SetDlgItemText(window, IDC_NAME, BirthRecord.name);
     if (BirthRecord.birthDate[0] != '\0') {
-        SetDlgItemText(window, IDC_BIRTH_DATE, BirthRecord.birthDate);
-        BuildNatalChart(window, BirthRecord.birthDate);
+        char date[BirthDateTextSize];
+        FormatBirthDate(date);
+        SetDlgItemText(window, IDC_BIRTH_DATE, date);
+        BuildNatalChart(window, date);
         // A record loaded with a date shows its horoscope at once.
         PostToFrame(window, IDM_HOROSCOPE);
     }

@@ -15,18 +15,20 @@ const EntryProblem EntryProblemTable[EntryProblemCount] = {
     {"Please select your birthplace", IDC_BIRTHPLACE_BUTTON},
 };
 
-namespace {
-
-constexpr int DateTextLength = 8; // MM/DD/YY
 constexpr int TimeTextLength = 5; // HH:MM
 
-} // namespace
+static bool BirthDateUsable() {
+    if (FullBirthYear == UnfitBirthDate)
+        return false;
+    char date[BirthDateTextSize];
+    FormatBirthDate(date);
+    return CheckBirthDateText(date) == 0;
+}
 
 int CheckBirthRecord() {
     if (BirthRecord.name[0] == '\0')
         return NameProblem;
-    if (std::strlen(BirthRecord.birthDate) != DateTextLength ||
-        CheckDateText(BirthRecord.birthDate) != 0)
+    if (!BirthDateUsable())
         return DateProblem;
     if (std::strlen(BirthRecord.birthTime) != TimeTextLength)
         return TimeProblem;
