@@ -41,13 +41,17 @@ TEST_F(BirthInfoTest, FirstProblemOfTheRecordIsShownAndItsFieldFocused) {
         {"", "", "", 0, "Please enter a name", IDC_NAME},
         {"Ann", "02/30/93", "09:30", 40, "Sorry, I can't use this date", IDC_BIRTH_DATE},
         {"Ann", "2/3/93", "09:30", 40, "Sorry, I can't use this date", IDC_BIRTH_DATE},
+        {"Ann", "07/04/200", "09:30", 40, "Sorry, I can't use this date", IDC_BIRTH_DATE},
+        {"Ann", "07/04/20051", "09:30", 40, "Sorry, I can't use this date", IDC_BIRTH_DATE},
+        {"Ann", "07/04/2150", "09:30", 40, "Sorry, I can't use this date", IDC_BIRTH_DATE},
+        {"Ann", "02/30/2004", "09:30", 40, "Sorry, I can't use this date", IDC_BIRTH_DATE},
         {"Ann", "12/25/60", "9:30", 40, "Sorry, I can't use this time", IDC_BIRTH_TIME},
         {"Ann", "12/25/60", "99:99", 0, "Please select your birthplace", IDC_BIRTHPLACE_BUTTON},
     };
     HWND info = Start();
     for (const Case& c : cases) {
         std::strcpy(BirthRecord.name, c.name);
-        std::strcpy(BirthRecord.birthDate, c.date);
+        TakeBirthDate(c.date);
         std::strcpy(BirthRecord.birthTime, c.time);
         BirthRecord.mapX = c.mapX;
         // The record is what is checked; the fields' copies as the focus
@@ -105,6 +109,48 @@ TEST_F(BirthInfoTest, FieldsGoIntoTheRecordWhenTheyLoseTheFocus) {
     Focus(info, IDC_BIRTH_TIME);
     EXPECT_STREQ(BirthRecord.birthDate, "07/30/90");
     EXPECT_STREQ(ChartTable[0].signName, "Leo");
+}
+
+// A child born in 2005: typed as eight digits, saved with its full year, and
+// shown so again when the record is opened.
+TEST_F(BirthInfoTest, AYearTypedWithFourDigitsIsSavedAndComesBack) {
+    HWND info = Start();
+    Focus(info, IDC_NAME);
+    automation::TypeText("Kid");
+    automation::PressKey(VK_TAB);
+    automation::TypeText("07042005");
+    automation::PressKey(VK_TAB);
+    automation::TypeText("0930");
+    automation::PressKey(VK_TAB);
+    Settle();
+    EXPECT_EQ(ControlText(info, IDC_BIRTH_DATE), "07/04/2005");
+    EXPECT_STREQ(BirthRecord.birthDate, "07/04/05");
+    EXPECT_EQ(FullBirthYear, 2005);
+    ChartRow typed[10];
+    std::memcpy(typed, ChartTable, sizeof typed);
+
+    BirthRecord.mapX = 120;
+    ClickControl(info, IDC_HOROSCOPE_BUTTON);
+    Settle();
+    EXPECT_NE(Document(IDM_HOROSCOPE), 0);
+    const std::string file = Setting("Files", "Kid");
+    ASSERT_NE(file, "");
+    const std::string saved = read(file.substr(file.rfind('/') + 1));
+    ASSERT_EQ(saved.size(), 62u);
+    EXPECT_STREQ(saved.c_str() + 31, "07/04/05");
+    EXPECT_EQ(saved.substr(58), std::string("ZY\xD5\x07", 4));
+
+    // Closing the window copies its fields: close it before the load.
+    Command(IDM_NEW);
+    SendMessage(MdiClientWindow, WM_MDIDESTROY, Document(IDM_BIRTH_INFO), 0);
+    ASSERT_TRUE(LoadBirthFile(file.c_str()));
+    Command(IDM_BIRTH_INFO);
+    info = Document(IDM_BIRTH_INFO);
+    ASSERT_NE(info, 0);
+    EXPECT_EQ(ControlText(info, IDC_BIRTH_DATE), "07/04/2005");
+    EXPECT_EQ(std::memcmp(typed, ChartTable, sizeof typed), 0) << "the chart of 2005";
+    BuildNatalChart(0, "07/04/05");
+    EXPECT_NE(std::memcmp(typed, ChartTable, sizeof typed), 0) << "1905 is another chart";
 }
 
 TEST_F(BirthInfoTest, ClosingCopiesAllThreeFieldsAndSavesNothing) {

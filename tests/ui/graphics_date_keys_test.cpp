@@ -77,6 +77,10 @@ TEST_F(TypingTest, DigitsBecomeADateAndATime) {
     HWND date = Field(Date);
     Type("122560");
     EXPECT_EQ(Text(date), "12/25/60");
+    // A four-digit year simply goes on: eight digits make MM/DD/YYYY.
+    SetWindowText(date, "");
+    Type("07042005");
+    EXPECT_EQ(Text(date), "07/04/2005");
     HWND time = Field(Time);
     Type("0930");
     EXPECT_EQ(Text(time), "09:30");
