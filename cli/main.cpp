@@ -6,6 +6,7 @@
 
 #include <win16/win16.h>
 
+#include "cli/birth_text.h"
 #include "cli/report_commands.h"
 #include "cli/step_command.h"
 #include "ephemeris/calendar.h"
@@ -59,15 +60,6 @@ bool ParseFullDate(const char* text, CalendarDate& date) {
     return true;
 }
 
-// A birth-date text as the window's field holds it: at most 8 characters, and
-// a month that names one.
-bool UsableBirthText(const char* text) {
-    if (std::strlen(text) > 8)
-        return false;
-    int month = ReadDateText(text).month;
-    return month >= 1 && month <= 12;
-}
-
 int ShowPositions(const char* dateText) {
     CalendarDate date;
     if (!ParseFullDate(dateText, date))
@@ -81,7 +73,7 @@ int ShowPositions(const char* dateText) {
 
 int BuildChart(const char* birthText, const char* dateText) {
     if (!UsableBirthText(birthText))
-        return Fail("not a birth date MM/DD/YY", birthText);
+        return Fail(BirthTextProblem, birthText);
     if (!ParseFullDate(dateText, HoroscopeDate))
         return Fail("not a date MM/DD/YYYY", dateText);
     ClearChartTable();
@@ -127,6 +119,10 @@ int ShowRecord(const char* path) {
         return Fail("cannot open the record file", path);
     PrintField("name", BirthRecord.name, sizeof BirthRecord.name);
     PrintField("birthDate", BirthRecord.birthDate, sizeof BirthRecord.birthDate);
+    char birthDate[BirthDateTextSize];
+    FormatBirthDate(birthDate);
+    std::printf("birthYear=%d\nbirthYearFrom=%s\n", ReadBirthDateText(birthDate).year,
+                FullBirthYear != NoFullBirthYear ? "extension" : "birthDate");
     PrintField("birthTime", BirthRecord.birthTime, sizeof BirthRecord.birthTime);
     std::printf("mapX=%d\nmapY=%d\n", BirthRecord.mapX, BirthRecord.mapY);
     std::printf("mapFractionX=%.9g\nmapFractionY=%.9g\n",

@@ -7,6 +7,7 @@
 
 #include <win16/win16.h>
 
+#include "cli/birth_text.h"
 #include "ephemeris/calendar.h"
 #include "ephemeris/chart.h"
 #include "horoscope/report.h"
@@ -46,8 +47,7 @@ bool ParseFullDate(const char* text, CalendarDate& date) {
 
 // The natal chart for a birth-date text as the window's field holds it.
 bool BuildChartFor(const char* birthText) {
-    const int month = ReadDateText(birthText).month;
-    if (std::strlen(birthText) > 8 || month < 1 || month > 12)
+    if (!UsableBirthText(birthText))
         return false;
     ClearChartTable();
     BuildNatalChart(0, birthText);
@@ -80,7 +80,7 @@ int RunReportCommand(int argc, char** argv) {
     if (!ParseFullDate(argv[3], HoroscopeDate))
         return Fail("not a date MM/DD/YYYY", argv[3]);
     if (!BuildChartFor(argv[2]))
-        return Fail("not a birth date MM/DD/YY", argv[2]);
+        return Fail(BirthTextProblem, argv[2]);
     FindTransits(HoroscopeDate);
 
     char title[HoroscopeTitleSize];
@@ -103,7 +103,7 @@ int RunSignCommand(int argc, char** argv) {
     if (argc != 3)
         return Usage("sign BIRTHTEXT");
     if (!BuildChartFor(argv[2]))
-        return Fail("not a birth date MM/DD/YY", argv[2]);
+        return Fail(BirthTextProblem, argv[2]);
     DWORD size = 0;
     const HGLOBAL text = LoadTextResource(SunSignTextName(), size);
     if (text == 0)

@@ -17,7 +17,8 @@ zodikon_unit_test(kernel_tests
 target_include_directories(kernel_tests PRIVATE ${PROJECT_SOURCE_DIR}/win16)
 
 # zodikon-cli's outputs against golden files.
-foreach(golden positions-1900 positions-1995 chart-1990 transits-1990 record-mary)
+foreach(golden positions-1900 positions-1995 chart-1990 transits-1990 transits-2005 record-mary
+               record-kid)
   add_test(NAME cli_${golden}
     COMMAND ${CMAKE_COMMAND} -DCLI=$<TARGET_FILE:zodikon-cli>
             -DGOLDEN=${PROJECT_SOURCE_DIR}/tests/golden/cli/${golden}.txt
