@@ -54,7 +54,7 @@ const std::vector<ExpectedDialog> kDialogs = {
      111,
      "Birth Information",
      {{IDC_NAME, EDIT, kField, 34, 6, 123, 12, ""},
-      {IDC_BIRTH_DATE, EDIT, kField, 70, 18, 29, 12, ""},
+      {IDC_BIRTH_DATE, EDIT, kField, 70, 18, 38, 12, ""},
       {IDC_BIRTH_TIME, EDIT, kField, 137, 18, 20, 12, ""},
       {IDC_BIRTHPLACE_BUTTON, BUTTON, kShown | BS_OWNERDRAW | WS_TABSTOP, 34, 30, 123, 12, "&L"},
       {IDC_HOROSCOPE_BUTTON, BUTTON, kShown | BS_OWNERDRAW | WS_TABSTOP, 34, 42, 123, 12, "&L"},
