@@ -24,16 +24,6 @@ bool PlaceRecorded() {
     return BirthRecord.mapX != 0;
 }
 
-// Loading a record moves the marker to the record's point.
-void MoveMarker(int x, int y) {
-    MarkerPos = POINT{x, y};
-}
-
-const bool MoveMarkerSet = [] {
-    MoveMarkerHook = MoveMarker;
-    return true;
-}();
-
 void DrawTexts(HDC surface, int width, int height) {
     SetBkColor(surface, MapCyan);
     SetTextColor(surface, RGB(0, 0, 0));
@@ -46,6 +36,10 @@ void DrawTexts(HDC surface, int width, int height) {
 }
 
 } // namespace
+
+void MoveMarker(int x, int y) {
+    MarkerPos = POINT{x, y};
+}
 
 void PaintBirthplaceMap(HWND window, HDC surface) {
     DrawBitmap(surface, window, "Usa", 0, 0, FALSE);

@@ -20,16 +20,6 @@ namespace {
 constexpr int StepTicks = 3;
 constexpr UINT SimpleBeep = static_cast<UINT>(-1);
 
-// The hourglass while a search runs.
-void ShowSearchCursor(BOOL searching) {
-    SetCursor(LoadCursor(0, searching ? IDC_WAIT : IDC_ARROW));
-}
-
-const bool SearchCursorSet = [] {
-    SearchCursorHook = ShowSearchCursor;
-    return true;
-}();
-
 // The transits of the day and their report, with the day's transiting rows.
 void ShowHoroscopeOf(HWND window, const CalendarDate& date) {
     ClearChartRows(TransitRow);
@@ -65,6 +55,10 @@ void StepByArrow(HWND button, WORD id) {
 }
 
 } // namespace
+
+void ShowSearchCursor(BOOL searching) {
+    SetCursor(LoadCursor(0, searching ? IDC_WAIT : IDC_ARROW));
+}
 
 void InitHoroscopeWindow(HWND window) {
     const HWND view = CreateReportView(window);

@@ -15,6 +15,8 @@ constexpr int LastDateTextSize = 12;
 extern char LastDateText[LastDateTextSize];
 
 void InitHoroscopeWindow(HWND window);
+// The hourglass while a search runs (the search's SearchCursorHook).
+void ShowSearchCursor(BOOL searching);
 HWND CreateReportView(HWND window);
 // The date field lost the focus: takes up a changed date and shows its horoscope.
 void HoroscopeDateFieldLostFocus(HWND window);

@@ -17,12 +17,6 @@ bool SeriousChecked() {
     return (GetMenuState(preferences, IDM_SERIOUS, MF_BYCOMMAND) & MF_CHECKED) != 0;
 }
 
-// Building a chart shows the Sun-sign text through this hook.
-const bool SunSignHookSet = [] {
-    ShowSunSignTextHook = ShowSunSignText;
-    return true;
-}();
-
 } // namespace
 
 void BuildReport(HWND window, const CalendarDate& date) {

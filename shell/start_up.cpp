@@ -6,6 +6,8 @@
 #include "ephemeris/calendar.h"
 #include "ephemeris/chart.h"
 #include "graphics/birthplace_map.h"
+#include "horoscope/horoscope_window.h"
+#include "horoscope/transits.h"
 #include "records/birth_record.h"
 #include "shell/preference.h"
 #include "shell/shell.h"
@@ -57,10 +59,18 @@ static void SetHoroscopeDateToToday() {
     HoroscopeDate.dayOfWeek = today.dayOfWeek;
 }
 
+// The pure code calls back into the windows through these hooks.
+static void ConnectHooks() {
+    SearchCursorHook = ShowSearchCursor;   // the hourglass while a search runs
+    ShowSunSignTextHook = ShowSunSignText; // a chart built shows its Sun-sign text
+    MoveMarkerHook = MoveMarker;           // a record loaded moves the map's marker
+}
+
 BOOL StartApplication(HINSTANCE instance) {
     ProgramInstance = instance;
     CreateSharedObjects(instance);
     RegisterWindowClasses(instance);
+    ConnectHooks();
 
     ClearChartTable();
     MarkerPos = POINT{0, 0};

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "user/edit_text.h"
+#include "user/controls/edit_text.h"
 
 using namespace win16::user::edit;
 

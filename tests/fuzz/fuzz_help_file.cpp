@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "user/help_file.h"
+#include "user/help/help_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

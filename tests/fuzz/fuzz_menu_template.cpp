@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "user/menu_object.h"
+#include "user/menus/menu_object.h"
 #include "win16/menu.h"
 
 namespace {

@@ -103,5 +103,22 @@ TEST_F(AboutTest, PicturesSitAtTheirPlacesToThePixel) {
     EXPECT_EQ(wrong, 0);
 }
 
+TEST_F(AboutTest, TheMakersSealIsWholeInTheBoxAsItOpens) {
+    StartProgram();
+    Command(IDM_ABOUT);
+    HWND about = Document(IDM_ABOUT);
+    ASSERT_NE(about, 0);
+    RECT client;
+    GetClientRect(about, &client);
+    const std::set<COLORREF> background = ColoursIn(about, RECT{0, 0, 100, 30});
+    // The seal is a filled disc at the logo's left: where the client area
+    // cuts it, its last row shows the disc instead of the background.
+    const RECT lastRow{0, client.bottom - 1, 44, client.bottom};
+    for (COLORREF c : ColoursIn(about, lastRow))
+        EXPECT_EQ(background.count(c), 1u) << ui::ColourText(c) << " on the last row";
+    const RECT sealRows{0, 174, 44, client.bottom};
+    EXPECT_EQ(ColoursIn(about, sealRows).count(RGB(255, 255, 0)), 1u) << "the ring is drawn";
+}
+
 } // namespace
 } // namespace ui

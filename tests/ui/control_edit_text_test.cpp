@@ -2,7 +2,7 @@
 // replacing the selection within the limit.
 #include <gtest/gtest.h>
 
-#include "user/edit_text.h"
+#include "user/controls/edit_text.h"
 
 namespace {
 

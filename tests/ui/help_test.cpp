@@ -10,7 +10,7 @@
 #include "gdi/surface.h"
 #include "harness.h"
 #include "menu_frame.h"
-#include "user/help_file.h"
+#include "user/help/help_file.h"
 
 namespace win16::automation {
 // The text of a message box (the message box's own file has it).

@@ -33,9 +33,12 @@ void HoroscopeProgramTest::SetUp() {
     // Waiting for ticks reads the clock again and again; let each read move it.
     win16::automation::AdvanceTicksPerRead(1);
     std::memset(LastDateText, 0, sizeof LastDateText);
+    searches_ = 0;
+}
+
+void HoroscopeProgramTest::HooksConnected() {
     ProgramCursorHook = SearchCursorHook;
     SearchCursorHook = CountSearch;
-    searches_ = 0;
 }
 
 void HoroscopeProgramTest::TearDown() {

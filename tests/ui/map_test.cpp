@@ -1,7 +1,11 @@
 // The Birth Place window: a pick records the point and marks it, a second
 // pick overdraws the first marker in white, a resize keeps the marker on its
-// spot of the map, and a pick on the leftmost column counts as none.
+// spot of the map, and a pick on the leftmost column counts as none. The texts
+// written over the map leave every state in sight at every window size.
 #include <cmath>
+#include <cstring>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "graphics/birthplace_map.h"
@@ -115,6 +119,131 @@ TEST_F(MapTest, ALoadedRecordShowsItsMarkerAtTheFirstPaint) {
     const int y = static_cast<int>(std::floor(static_cast<float>(client.bottom) * double{0.4f}));
     ExpectCross(map, x, y, Red);
 }
+
+// The map bitmap's states: each 4-connected piece of white pixels, numbered
+// from 1, with 0 for every other pixel.
+struct MapRegions {
+    int width = 0;
+    int height = 0;
+    std::vector<int> region;
+    std::map<int, int> size;
+    int at(int x, int y) const { return region[static_cast<std::size_t>(y) * width + x]; }
+};
+
+MapRegions ReadMapRegions() {
+    HRSRC found = FindResource(ProgramInstance, "Usa", RT_BITMAP);
+    HGLOBAL loaded = LoadResource(ProgramInstance, found);
+    const auto* bytes = static_cast<const unsigned char*>(LockResource(loaded));
+    EXPECT_NE(bytes, nullptr);
+    BITMAPINFOHEADER header;
+    std::memcpy(&header, bytes, sizeof header);
+    EXPECT_EQ(header.biBitCount, 4);
+    MapRegions map;
+    map.width = header.biWidth;
+    map.height = header.biHeight;
+    const unsigned char* bits = bytes + header.biSize + 16 * sizeof(RGBQUAD);
+    const int stride = (map.width * 4 + 31) / 32 * 4;
+    constexpr int WhiteIndex = 15;
+    auto white = [&](int x, int y) {
+        const unsigned char pair = bits[(map.height - 1 - y) * stride + x / 2];
+        return (x % 2 == 0 ? pair >> 4 : pair & 15) == WhiteIndex;
+    };
+    map.region.assign(static_cast<std::size_t>(map.width) * map.height, 0);
+    int next = 0;
+    for (int y = 0; y < map.height; ++y) {
+        for (int x = 0; x < map.width; ++x) {
+            if (!white(x, y) || map.at(x, y))
+                continue;
+            ++next;
+            std::vector<POINT> todo{{x, y}};
+            map.region[static_cast<std::size_t>(y) * map.width + x] = next;
+            while (!todo.empty()) {
+                const POINT p = todo.back();
+                todo.pop_back();
+                ++map.size[next];
+                for (POINT n : {POINT{p.x + 1, p.y}, POINT{p.x - 1, p.y}, POINT{p.x, p.y + 1},
+                                POINT{p.x, p.y - 1}}) {
+                    if (n.x < 0 || n.y < 0 || n.x >= map.width || n.y >= map.height ||
+                        !white(n.x, n.y) || map.at(n.x, n.y))
+                        continue;
+                    map.region[static_cast<std::size_t>(n.y) * map.width + n.x] = next;
+                    todo.push_back(n);
+                }
+            }
+        }
+    }
+    FreeResource(loaded);
+    return map;
+}
+
+// The source pixels that the stretch folds into destination pixel i.
+std::pair<int, int> SourceSpan(int i, int source, int destination) {
+    const int first = static_cast<int>(static_cast<long long>(i) * source / destination);
+    const int last = static_cast<int>(static_cast<long long>(i + 1) * source / destination);
+    return {first, std::max(first + 1, last)};
+}
+
+// The state whose pixels alone make up client pixel (x, y) of a window of
+// width x height, or 0 where sea, a border or two states meet there.
+int StateAt(const MapRegions& map, int x, int y, int width, int height) {
+    const auto [left, right] = SourceSpan(x, map.width, width);
+    const auto [top, bottom] = SourceSpan(y, map.height, height);
+    const int state = map.at(left, top);
+    for (int sy = top; sy < bottom; ++sy)
+        for (int sx = left; sx < right; ++sx)
+            if (map.at(sx, sy) != state)
+                return 0;
+    return state;
+}
+
+enum class MapSize { Opening, Maximized, MaximizedInLargeFrame };
+
+class MapTextsTest : public MapTest, public ::testing::WithParamInterface<MapSize> {};
+
+TEST_P(MapTextsTest, NoTextLiesOnAStateAndEveryStateShows) {
+    HWND map = OpenMap();
+    if (GetParam() == MapSize::MaximizedInLargeFrame)
+        MoveWindow(FrameWindow, 0, 0, 640, 480, TRUE);
+    if (GetParam() != MapSize::Opening)
+        SendMessage(MdiClientWindow, WM_MDIMAXIMIZE, map, 0);
+    Settle();
+    RECT client;
+    GetClientRect(map, &client);
+    if (GetParam() == MapSize::Opening) {
+        EXPECT_EQ(client.right, 370);
+        EXPECT_EQ(client.bottom, 202);
+    }
+    const MapRegions regions = ReadMapRegions();
+    std::map<int, int> shown, covered;
+    for (int y = 0; y < client.bottom; ++y) {
+        for (int x = 0; x < client.right; ++x) {
+            if (const int state = StateAt(regions, x, y, client.right, client.bottom))
+                ++(MapPixel(map, x, y) == White ? shown : covered)[state];
+        }
+    }
+    const double scale = double(client.right) * client.bottom / (regions.width * regions.height);
+    for (const auto& [state, size] : regions.size) {
+        const std::string where = "state " + std::to_string(state) + " of " + std::to_string(size) +
+                                  " map pixels at " + std::to_string(client.right) + " x " +
+                                  std::to_string(client.bottom);
+        EXPECT_EQ(covered[state], 0) << "text over " << where;
+        // Pieces of a few pixels (islands, the tips of small states) may fold
+        // into their borders when the map shrinks; a state does not.
+        if (size * scale >= 8) {
+            EXPECT_GE(shown[state], size * scale / 2) << where;
+        }
+    }
+}
+
+std::string SizeName(const ::testing::TestParamInfo<MapSize>& size) {
+    static const char* const names[] = {"Opening", "Maximized", "MaximizedInLargeFrame"};
+    return names[static_cast<int>(size.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MapTextsTest,
+                         ::testing::Values(MapSize::Opening, MapSize::Maximized,
+                                           MapSize::MaximizedInLargeFrame),
+                         SizeName);
 
 } // namespace
 } // namespace ui

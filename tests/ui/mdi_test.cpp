@@ -7,7 +7,7 @@
 #include <string>
 
 #include "menu_frame.h"
-#include "user/menu_window.h"
+#include "user/menus/menu_window.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "user/menu_window.h"
+#include "user/menus/menu_window.h"
 #include "win16/automation.h"
 
 namespace ui {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "menu_frame.h"
-#include "user/menu_object.h"
-#include "user/menu_window.h"
+#include "user/menus/menu_object.h"
+#include "user/menus/menu_window.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "harness.h"
-#include "user/window_object.h"
+#include "user/wm/window_object.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 # The window manager, messages, painting and input, on the headless backend.
 add_library(ui_harness STATIC ${CMAKE_CURRENT_LIST_DIR}/harness.cpp)
-target_link_libraries(ui_harness PUBLIC win16 GTest::gtest)
+target_link_libraries(ui_harness PUBLIC win16 win16_automation GTest::gtest)
 target_include_directories(ui_harness PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 
 zodikon_unit_test(ui_window_tests

@@ -6,7 +6,7 @@
 #include <array>
 #include <random>
 
-#include "user/region.h"
+#include "user/wm/region.h"
 
 namespace {
 

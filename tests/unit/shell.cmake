@@ -8,5 +8,5 @@ zodikon_unit_test(unit_shell_tests
     ${CMAKE_CURRENT_LIST_DIR}/shell_help_file_test.cpp
     ${PROJECT_SOURCE_DIR}/shell/shot/shot_script.cpp
     ${PROJECT_SOURCE_DIR}/dialogs/template_reader.cpp
-  LIBS win16)
+  LIBS win16_automation)
 target_include_directories(unit_shell_tests PRIVATE ${PROJECT_SOURCE_DIR})

@@ -26,9 +26,10 @@ TEST(HelpFile, JumpsLeadToTopics) {
     }
     for (const std::string& jump : jumps)
         EXPECT_TRUE(topics.count(jump)) << "no topic \"" << jump << "\"";
-    for (const char* topic : {"Starting Zodikon", "Entering a person", "The birthplace",
-                              "Reading the horoscope", "Changing the day", "Serious or silly",
-                              "Opening and deleting saved people", "Where your files are kept"})
+    for (const char* topic :
+         {"Starting Zodikon", "Entering a person", "The birthplace", "Reading the horoscope",
+          "Changing the day", "Serious or silly", "Opening and deleting saved people",
+          "Where your files are kept", "Aspects and bodies"})
         EXPECT_TRUE(topics.count(topic)) << topic;
 }
 

@@ -21,7 +21,9 @@ static void DrawSeal(Canvas& canvas, double cx, double cy, double radius) {
 
 Canvas DrawLogo() {
     Canvas canvas(154, 52, Transparent);
-    constexpr int sealCentre = 26;
+    // The About box shows the top 42 rows of the picture, so the seal keeps
+    // within them.
+    constexpr int sealCentre = 21;
     DrawSeal(canvas, 22, sealCentre, 18);
     const Typeface serif("Liberation Serif:bold", "Liberation Serif", 22);
     const Mask name = serif.Render("Marlowick");

@@ -1,8 +1,10 @@
-// The process entry of a program on the layer: the backend is chosen from the
+// The process entry of a program on the layer: USER starts (its system
+// classes and the hooks of its rooms), the backend is chosen from the
 // settings ZODIKON_DISPLAY and ZODIKON_SCALE on first use, then the program's
 // own entry runs with the command line as one text.
 #include <string>
 
+#include "user/start_up.h"
 #include "win16/window.h"
 
 namespace {
@@ -18,5 +20,6 @@ int main(int argc, char** argv) {
             commandLine += ' ';
         commandLine += argv[i];
     }
+    win16::user::StartUser();
     return WinMain(kProgramInstance, 0, commandLine.data(), SW_SHOWNORMAL);
 }

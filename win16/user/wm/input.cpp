@@ -1,0 +1,592 @@
+// Input: turning the backend's mouse and keyboard events into messages as
+// they are taken from the queue (hit testing, activation by click, double
+// clicks, capture, the key state), and the layer's own moving and sizing of
+// windows by their captions and borders.
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <deque>
+#include <mutex>
+
+#include "backend/backend.h"
+#include "user/wm/nonclient_hooks.h"
+#include "user/wm/window_internal.h"
+#include "win16/kernel.h"
+
+using namespace win16::user;
+using win16::backend::InputEvent;
+using Kind = win16::backend::InputEvent::Kind;
+
+namespace {
+
+struct LastPress {
+    HWND hwnd = 0;
+    int button = -1;
+    DWORD time = 0;
+    POINT pt{0, 0};
+    bool client = true;
+};
+
+struct Tracking {
+    HWND hwnd = 0;
+    int edge = 0;        // 0 moves; otherwise the HTLEFT.. HTBOTTOMRIGHT edge being dragged
+    bool byKeys = false; // moved or sized with the arrow keys (the system menu's Move, Size)
+    POINT start{0, 0};
+    POINT keyPoint{0, 0}; // where the arrow keys have taken the imagined mouse
+    RECT startRect{0, 0, 0, 0};
+    POINT minSize{0, 0};
+    POINT maxSize{0, 0};
+};
+
+struct InputState {
+    std::mutex lock; // events may be queued from another thread
+    std::deque<InputEvent> events;
+    std::array<BYTE, 256> keys{};
+    POINT cursor{0, 0};
+    LastPress lastPress;
+    Tracking tracking;
+    HWND lastMouseWindow = 0; // the window of the last mouse message
+    bool mouseSeen = false;   // the cursor has been put somewhere by the mouse
+};
+
+InputState& Input() {
+    static InputState state;
+    return state;
+}
+
+bool Down(int vk) {
+    return (Input().keys[static_cast<std::size_t>(vk & 0xFF)] & 0x80) != 0;
+}
+
+void SetKey(int vk, bool down) {
+    BYTE& k = Input().keys[static_cast<std::size_t>(vk & 0xFF)];
+    if (down && !(k & 0x80))
+        k ^= 0x01; // the toggle flips on each press
+    k = static_cast<BYTE>(down ? (k | 0x80) : (k & ~0x80));
+}
+
+int ButtonKey(int button) {
+    return button == ::win16::backend::kLeftButton    ? VK_LBUTTON
+           : button == ::win16::backend::kRightButton ? VK_RBUTTON
+                                                      : VK_MBUTTON;
+}
+
+UINT ButtonMessage(int button, bool down, bool doubleClick) {
+    UINT base = button == ::win16::backend::kLeftButton    ? WM_LBUTTONDOWN
+                : button == ::win16::backend::kRightButton ? WM_RBUTTONDOWN
+                                                           : WM_MBUTTONDOWN;
+    return base + (doubleClick ? 2 : down ? 0 : 1);
+}
+
+WPARAM MouseKeys() {
+    WPARAM k = 0;
+    if (Down(VK_LBUTTON))
+        k |= MK_LBUTTON;
+    if (Down(VK_RBUTTON))
+        k |= MK_RBUTTON;
+    if (Down(VK_MBUTTON))
+        k |= MK_MBUTTON;
+    if (Down(VK_SHIFT))
+        k |= MK_SHIFT;
+    if (Down(VK_CONTROL))
+        k |= MK_CONTROL;
+    return k;
+}
+
+LPARAM Point(int x, int y) {
+    return MAKELONG(static_cast<WORD>(x), static_cast<WORD>(y));
+}
+
+bool InRange(UINT message, UINT first, UINT last) {
+    return (first == 0 && last == 0) || (message >= first && message <= last);
+}
+
+bool MouseInRange(UINT first, UINT last) {
+    return InRange(WM_MOUSEMOVE, first, last) || InRange(WM_LBUTTONDOWN, first, last) ||
+           InRange(WM_MBUTTONDBLCLK, first, last) || InRange(WM_NCMOUSEMOVE, first, last) ||
+           (first <= WM_MOUSEFIRST && last >= WM_MOUSELAST);
+}
+
+bool KeyInRange(UINT first, UINT last) {
+    return (first == 0 && last == 0) || (first <= WM_KEYLAST && last >= WM_KEYFIRST);
+}
+
+// --- Moving and sizing by the mouse ---------------------------------------
+
+void FollowTracking(POINT screen) {
+    Tracking& t = Input().tracking;
+    Window* w = FindWindowObject(t.hwnd);
+    if (!w) {
+        t = Tracking{};
+        return;
+    }
+    int dx = screen.x - t.start.x, dy = screen.y - t.start.y;
+    RECT r = t.startRect;
+    if (t.edge == 0) {
+        r = OffsetRectBy(r, dx, dy);
+    } else {
+        bool left = t.edge == HTLEFT || t.edge == HTTOPLEFT || t.edge == HTBOTTOMLEFT;
+        bool right = t.edge == HTRIGHT || t.edge == HTTOPRIGHT || t.edge == HTBOTTOMRIGHT;
+        bool top = t.edge == HTTOP || t.edge == HTTOPLEFT || t.edge == HTTOPRIGHT;
+        bool bottom = t.edge == HTBOTTOM || t.edge == HTBOTTOMLEFT || t.edge == HTBOTTOMRIGHT;
+        if (left)
+            r.left = std::clamp(r.left + dx, r.right - t.maxSize.x, r.right - t.minSize.x);
+        if (right)
+            r.right = std::clamp(r.right + dx, r.left + t.minSize.x, r.left + t.maxSize.x);
+        if (top)
+            r.top = std::clamp(r.top + dy, r.bottom - t.maxSize.y, r.bottom - t.minSize.y);
+        if (bottom)
+            r.bottom = std::clamp(r.bottom + dy, r.top + t.minSize.y, r.top + t.maxSize.y);
+    }
+    SetWindowPos(t.hwnd, 0, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    UpdateWindow(t.hwnd);
+}
+
+// The events of a drag in progress go to the drag; true when one was eaten.
+// Arrow keys move the window (or its edge) 8 pixels at a time; Enter or a
+// click ends, Escape puts the window back.
+bool KeyTrackingTakes(const InputEvent& e) {
+    Tracking& t = Input().tracking;
+    if (e.kind == Kind::ButtonDown || (e.kind == Kind::KeyDown && e.virtualKey == VK_RETURN)) {
+        t = Tracking{};
+        return true;
+    }
+    if (e.kind != Kind::KeyDown)
+        return e.kind != Kind::Quit;
+    constexpr int kStep = 8;
+    int dx = 0, dy = 0, edge = 0;
+    switch (e.virtualKey) {
+        case VK_LEFT:
+            dx = -kStep, edge = HTLEFT;
+            break;
+        case VK_RIGHT:
+            dx = kStep, edge = HTRIGHT;
+            break;
+        case VK_UP:
+            dy = -kStep, edge = HTTOP;
+            break;
+        case VK_DOWN:
+            dy = kStep, edge = HTBOTTOM;
+            break;
+        default:
+            return true;
+    }
+    if (t.edge < 0) // sizing: the first arrow picks the edge
+        t.edge = edge;
+    t.keyPoint = POINT{t.keyPoint.x + dx, t.keyPoint.y + dy};
+    FollowTracking(t.keyPoint);
+    return true;
+}
+
+bool TrackingTakes(const InputEvent& e) {
+    Tracking& t = Input().tracking;
+    if (e.kind == Kind::KeyDown && t.hwnd && e.virtualKey == VK_ESCAPE) {
+        Tracking was = t;
+        t = Tracking{};
+        SetWindowPos(was.hwnd, 0, was.startRect.left, was.startRect.top,
+                     was.startRect.right - was.startRect.left,
+                     was.startRect.bottom - was.startRect.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        return true;
+    }
+    if (t.hwnd && t.byKeys)
+        return KeyTrackingTakes(e);
+    bool mouse = e.kind == Kind::MouseMove || e.kind == Kind::ButtonUp;
+    if (!mouse)
+        return t.hwnd != 0 && e.kind != Kind::Quit;
+    POINT at = e.pt;
+    if (TrackCaptionBox(at, e.kind == Kind::ButtonUp))
+        return true;
+    if (!t.hwnd)
+        return false;
+    // The backend knows where the mouse is on the whole screen, also while
+    // the window under it moves.
+    at = win16::backend::Current().mousePosition();
+    FollowTracking(at);
+    if (e.kind == Kind::ButtonUp)
+        t = Tracking{};
+    return true;
+}
+
+// --- Mouse events ------------------------------------------------------------
+
+HWND TopLevelHandle(HWND hwnd) {
+    Window* w = FindWindowObject(hwnd);
+    return w ? TopLevelOf(*w).handle : 0;
+}
+
+// Activation by a click: the top-level window, then every captioned child
+// window (MDI children) on the way down that is not on top of its siblings.
+bool ActivateByClick(HWND target, int hit, UINT message) {
+    HWND top = TopLevelHandle(target);
+    if (top && top != ActiveWindow()) {
+        LRESULT how =
+            SendMessage(target, WM_MOUSEACTIVATE, top, MAKELONG(static_cast<WORD>(hit), message));
+        if (how != MA_NOACTIVATE && how != 4 /* MA_NOACTIVATEANDEAT */)
+            ActivateWindow(top, WA_CLICKACTIVE);
+        if (how == MA_ACTIVATEANDEAT || how == 4)
+            return false;
+    }
+    std::vector<HWND> chain;
+    for (Window* w = FindWindowObject(target); w && (w->style & WS_CHILD);
+         w = FindWindowObject(w->parent))
+        if ((w->style & WS_CAPTION) == WS_CAPTION)
+            chain.push_back(w->handle);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        Window* w = FindWindowObject(*it);
+        Window* parent = w ? FindWindowObject(w->parent) : nullptr;
+        if (parent && parent->children.front() != *it)
+            SetWindowPos(*it, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    }
+    return IsWindow(target);
+}
+
+bool IsDoubleClick(HWND hwnd, int button, const InputEvent& e, bool client) {
+    LastPress& last = Input().lastPress;
+    if (client) {
+        Window* w = FindWindowObject(hwnd);
+        if (!w || !w->windowClass || !(w->windowClass->style & CS_DBLCLKS))
+            return false;
+    }
+    int dx = std::abs(e.pt.x - last.pt.x), dy = std::abs(e.pt.y - last.pt.y);
+    return last.hwnd == hwnd && last.button == button && last.client == client &&
+           e.time - last.time <= GetDoubleClickTime() && dx <= GetSystemMetrics(SM_CXDOUBLECLK) &&
+           dy <= GetSystemMetrics(SM_CYDOUBLECLK);
+}
+
+// Turns one mouse event into a message for the window under the mouse (or
+// the capture); false when it makes none.
+bool MouseMessage(const InputEvent& e, MSG* msg) {
+    InputState& in = Input();
+    in.cursor = e.pt;
+    in.mouseSeen = true;
+    bool down = e.kind == Kind::ButtonDown, up = e.kind == Kind::ButtonUp;
+    if (down || up)
+        SetKey(ButtonKey(e.button), down);
+    if (TrackingTakes(e))
+        return false;
+
+    HWND target = GetCapture();
+    int hit = HTCLIENT;
+    if (!target) {
+        target = WindowFromPoint(e.pt);
+        if (!target)
+            return false;
+        Window* w = FindWindowObject(target);
+        // A disabled top-level window (the owner of a modal box) takes no
+        // input in any of its windows.
+        Window& top = TopLevelOf(*w);
+        if (top.style & WS_DISABLED) {
+            target = top.handle;
+            hit = HTERROR;
+        } else {
+            hit = static_cast<int>(SendMessage(target, WM_NCHITTEST, 0, Point(e.pt.x, e.pt.y)));
+            while (hit == HTTRANSPARENT) {
+                Window* self = FindWindowObject(target);
+                if (!self || !(self->style & WS_CHILD))
+                    break;
+                target = self->parent;
+                hit = static_cast<int>(SendMessage(target, WM_NCHITTEST, 0, Point(e.pt.x, e.pt.y)));
+            }
+        }
+        if (!IsWindow(target))
+            return false;
+    }
+    bool client = hit == HTCLIENT || GetCapture() == target;
+    bool doubleClick = false;
+    UINT message;
+    if (down || up) {
+        if (down) {
+            doubleClick = IsDoubleClick(target, e.button, e, client);
+            in.lastPress =
+                doubleClick ? LastPress{} : LastPress{target, e.button, e.time, e.pt, client};
+        }
+        message = ButtonMessage(e.button, down, doubleClick);
+    } else {
+        message = WM_MOUSEMOVE;
+    }
+    if (!client)
+        message = message - WM_MOUSEMOVE + WM_NCMOUSEMOVE;
+
+    if (!GetCapture()) {
+        SendMessage(target, WM_SETCURSOR, target, MAKELONG(static_cast<WORD>(hit), message));
+        if (hit == HTERROR || !IsWindow(target))
+            return false;
+    }
+    if (down && !GetCapture() && !ActivateByClick(target, hit, message))
+        return false;
+
+    in.lastMouseWindow = target;
+    msg->hwnd = target;
+    msg->message = message;
+    msg->time = e.time;
+    msg->pt = e.pt;
+    if (client) {
+        POINT p = e.pt;
+        ScreenToClient(target, &p);
+        msg->wParam = MouseKeys();
+        msg->lParam = Point(p.x, p.y);
+    } else {
+        msg->wParam = static_cast<WPARAM>(hit);
+        msg->lParam = Point(e.pt.x, e.pt.y);
+    }
+    return true;
+}
+
+bool WheelMessage(const InputEvent& e, MSG* msg) {
+    HWND target = GetFocus();
+    if (!target)
+        target = WindowFromPoint(e.pt);
+    if (!target)
+        return false;
+    *msg = MSG{target,
+               WM_MOUSEWHEEL,
+               static_cast<WPARAM>(static_cast<short>(e.wheel)),
+               Point(e.pt.x, e.pt.y),
+               e.time,
+               e.pt};
+    return true;
+}
+
+// --- Keys ------------------------------------------------------------------
+
+bool KeyMessage(const InputEvent& e, MSG* msg) {
+    InputState& in = Input();
+    bool down = e.kind == Kind::KeyDown;
+    bool wasDown = Down(e.virtualKey);
+    if (e.kind != Kind::Char)
+        SetKey(e.virtualKey, down);
+    HWND focus = GetFocus();
+    HWND target = focus ? focus : GetActiveWindow();
+    if (!target)
+        return false;
+    bool alt = Down(VK_MENU);
+    bool system =
+        (alt && !Down(VK_CONTROL)) || !focus || e.virtualKey == VK_F10 || e.virtualKey == VK_MENU;
+    LPARAM flags = 1 | (alt ? (1 << 29) : 0);
+    if (e.kind == Kind::Char) {
+        msg->message = (alt && !Down(VK_CONTROL)) ? WM_SYSCHAR : WM_CHAR;
+        msg->wParam = e.character;
+    } else if (down) {
+        msg->message = system ? WM_SYSKEYDOWN : WM_KEYDOWN;
+        msg->wParam = static_cast<WPARAM>(e.virtualKey);
+        if (wasDown)
+            flags |= (1 << 30);
+    } else {
+        msg->message = system ? WM_SYSKEYUP : WM_KEYUP;
+        msg->wParam = static_cast<WPARAM>(e.virtualKey);
+        flags |= (1 << 30) | (LPARAM(1) << 31);
+    }
+    msg->hwnd = target;
+    msg->lParam = flags;
+    msg->time = e.time;
+    msg->pt = in.cursor;
+    return true;
+}
+
+// What a waiting event will become, for PeekMessage without PM_REMOVE: no
+// message is sent and no state changes, so taking it later is unaffected.
+bool DescribeWithoutTaking(const InputEvent& e, HWND filter, MSG* msg) {
+    *msg = MSG{};
+    msg->time = e.time;
+    msg->pt = e.pt;
+    switch (e.kind) {
+        case Kind::MouseMove:
+        case Kind::ButtonDown:
+        case Kind::ButtonUp: {
+            HWND capture = GetCapture();
+            msg->hwnd = capture ? capture : WindowFromPoint(e.pt);
+            msg->message = e.kind == Kind::MouseMove
+                               ? WM_MOUSEMOVE
+                               : ButtonMessage(e.button, e.kind == Kind::ButtonDown, false);
+            POINT p = e.pt;
+            ScreenToClient(msg->hwnd, &p);
+            msg->lParam = Point(p.x, p.y);
+            break;
+        }
+        case Kind::Wheel:
+            msg->hwnd = GetFocus() ? GetFocus() : WindowFromPoint(e.pt);
+            msg->message = WM_MOUSEWHEEL;
+            break;
+        case Kind::KeyDown:
+        case Kind::KeyUp:
+        case Kind::Char:
+            msg->hwnd = GetFocus() ? GetFocus() : GetActiveWindow();
+            msg->message = e.kind == Kind::KeyDown ? WM_KEYDOWN
+                           : e.kind == Kind::KeyUp ? WM_KEYUP
+                                                   : WM_CHAR;
+            msg->wParam = static_cast<WPARAM>(e.kind == Kind::Char ? e.character : e.virtualKey);
+            break;
+        case Kind::Quit:
+            return false;
+    }
+    return msg->hwnd && (!filter || msg->hwnd == filter || IsChild(filter, msg->hwnd));
+}
+
+} // namespace
+
+namespace win16::backend {
+
+void QueueInput(const InputEvent& event) {
+    InputState& in = Input();
+    {
+        std::lock_guard<std::mutex> guard(in.lock);
+        in.events.push_back(event);
+    }
+}
+
+} // namespace win16::backend
+
+namespace win16::user {
+
+// When windows have moved, appeared or gone, the window now under the mouse
+// gets a mouse move of its own (so that it sets its cursor), as if the mouse
+// had moved there.
+bool SynthesizeMouseMove() {
+    InputState& in = Input();
+    if (!TakeLayoutChange())
+        return false;
+    bool held = Down(VK_LBUTTON) || Down(VK_RBUTTON) || Down(VK_MBUTTON);
+    if (!in.mouseSeen || held || GetCapture() || in.tracking.hwnd)
+        return false;
+    HWND under = WindowFromPoint(in.cursor);
+    if (!under || under == in.lastMouseWindow)
+        return false;
+    InputEvent e;
+    e.kind = Kind::MouseMove;
+    e.pt = in.cursor;
+    e.time = GetTickCount();
+    win16::backend::QueueInput(e);
+    return true;
+}
+
+void ForgetInputFor(HWND hwnd) {
+    InputState& in = Input();
+    if (in.lastMouseWindow == hwnd)
+        in.lastMouseWindow = 0;
+    if (in.lastPress.hwnd == hwnd)
+        in.lastPress = LastPress{};
+    if (in.tracking.hwnd == hwnd)
+        in.tracking = Tracking{};
+}
+
+bool TakeInputMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
+    InputState& in = Input();
+    for (;;) {
+        InputEvent e;
+        {
+            std::lock_guard<std::mutex> guard(in.lock);
+            if (in.events.empty())
+                return false;
+            e = in.events.front();
+            bool mouse =
+                e.kind == Kind::MouseMove || e.kind == Kind::ButtonDown || e.kind == Kind::ButtonUp;
+            bool key = e.kind == Kind::KeyDown || e.kind == Kind::KeyUp || e.kind == Kind::Char;
+            if ((mouse && !MouseInRange(first, last)) || (key && !KeyInRange(first, last)))
+                return false;
+            if (!remove)
+                return DescribeWithoutTaking(e, filter, msg);
+            in.events.pop_front();
+            // Only the last of several waiting moves counts.
+            if (e.kind == Kind::MouseMove && !in.events.empty() &&
+                in.events.front().kind == Kind::MouseMove)
+                continue;
+        }
+        bool made = false;
+        switch (e.kind) {
+            case Kind::MouseMove:
+            case Kind::ButtonDown:
+            case Kind::ButtonUp:
+                made = MouseMessage(e, msg);
+                break;
+            case Kind::Wheel:
+                made = WheelMessage(e, msg);
+                break;
+            case Kind::KeyDown:
+            case Kind::KeyUp:
+            case Kind::Char:
+                made = !TrackingTakes(e) && KeyMessage(e, msg);
+                break;
+            case Kind::Quit:
+                if (HWND active = GetActiveWindow())
+                    PostMessage(active, WM_SYSCOMMAND, SC_CLOSE, 0);
+                else
+                    PostQuitMessage(0);
+                break;
+        }
+        if (!made)
+            continue;
+        if (Hooks().menuInput && Hooks().menuInput(msg))
+            continue;
+        if (filter && msg->hwnd != filter && !IsChild(filter, msg->hwnd))
+            continue; // filtered out: the message is dropped, as it was taken
+        return true;
+    }
+}
+
+void BeginTracking(HWND hwnd, WPARAM command, POINT screen) {
+    Window* w = FindWindowObject(hwnd);
+    if (!w)
+        return;
+    Tracking t;
+    t.hwnd = hwnd;
+    t.start = screen;
+    t.startRect = w->rect;
+    t.byKeys = (command & 0x000F) == 0;
+    t.keyPoint = screen;
+    if ((command & 0xFFF0) == SC_MOVE)
+        t.edge = 0;
+    else
+        t.edge = t.byKeys ? -1 : static_cast<int>(command & 0x000F) + HTLEFT - 1;
+    MINMAXINFO info{};
+    info.ptMinTrackSize = {GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
+    SIZE screenSize = win16::backend::Current().screenSize();
+    info.ptMaxTrackSize = {screenSize.cx + 8, screenSize.cy + 8};
+    SendMessage(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    t.minSize = info.ptMinTrackSize;
+    t.maxSize = POINT{std::max(info.ptMaxTrackSize.x, t.minSize.x),
+                      std::max(info.ptMaxTrackSize.y, t.minSize.y)};
+    Input().tracking = t;
+}
+
+void ResetInput() {
+    InputState& in = Input();
+    std::lock_guard<std::mutex> guard(in.lock);
+    in.events.clear();
+    in.keys.fill(0);
+    in.lastPress = LastPress{};
+    in.tracking = Tracking{};
+    in.cursor = POINT{0, 0};
+    in.lastMouseWindow = 0;
+    in.mouseSeen = false;
+    TakeLayoutChange();
+}
+
+} // namespace win16::user
+
+int GetKeyState(int virtualKey) {
+    BYTE k = Input().keys[static_cast<std::size_t>(virtualKey & 0xFF)];
+    return static_cast<short>(((k & 0x80) ? 0x8000 : 0) | (k & 0x01));
+}
+
+int GetAsyncKeyState(int virtualKey) {
+    if (virtualKey == VK_LBUTTON || virtualKey == VK_RBUTTON || virtualKey == VK_MBUTTON) {
+        int button = virtualKey == VK_LBUTTON   ? ::win16::backend::kLeftButton
+                     : virtualKey == VK_RBUTTON ? ::win16::backend::kRightButton
+                                                : ::win16::backend::kMiddleButton;
+        bool down = (win16::backend::Current().mouseButtons() >> button) & 1;
+        return down ? static_cast<short>(0x8000) : 0;
+    }
+    return (Input().keys[static_cast<std::size_t>(virtualKey & 0xFF)] & 0x80)
+               ? static_cast<short>(0x8000)
+               : 0;
+}
+
+void GetCursorPos(LPPOINT point) {
+    if (point)
+        *point = Input().cursor;
+}
+
+UINT GetDoubleClickTime() {
+    return 500;
+}

@@ -1,0 +1,409 @@
+// The frame of overlapped, pop-up and child windows in the classic look:
+// border or sizing border, caption with the system-menu box and the minimize
+// and maximize boxes, then the menu bar and the window scroll bars of hooks.
+#include <algorithm>
+
+#include "user/wm/nonclient_hooks.h"
+#include "user/wm/window_internal.h"
+#include "win16/gdi.h"
+
+using namespace win16::user;
+
+namespace {
+
+constexpr int kCaptionBand = 18; // the coloured band; a black line lies below it
+
+bool HasCaption(DWORD style) {
+    return (style & WS_CAPTION) == WS_CAPTION;
+}
+
+int CaptionHeight(DWORD style) {
+    return HasCaption(style) ? GetSystemMetrics(SM_CYCAPTION) - GetSystemMetrics(SM_CYBORDER) : 0;
+}
+
+int MenuHeight(const Window& w, int width) {
+    if ((w.style & WS_CHILD) || w.menu == 0 || !Hooks().menuBarHeight)
+        return 0;
+    return Hooks().menuBarHeight(w.handle, width);
+}
+
+// The frame's parts in window coordinates.
+struct FrameLayout {
+    int frame = 0;
+    RECT caption{0, 0, 0, 0}; // the coloured band
+    RECT sysBox{0, 0, 0, 0};
+    RECT minBox{0, 0, 0, 0};
+    RECT maxBox{0, 0, 0, 0};
+    RECT title{0, 0, 0, 0};
+    RECT menuBar{0, 0, 0, 0};
+    RECT vScroll{0, 0, 0, 0};
+    RECT hScroll{0, 0, 0, 0};
+    RECT client{0, 0, 0, 0};
+};
+
+FrameLayout Layout(const Window& w) {
+    FrameLayout l;
+    int width = w.rect.right - w.rect.left, height = w.rect.bottom - w.rect.top;
+    if (w.style & WS_MINIMIZE) {
+        l.client = RECT{0, 0, width, height};
+        return l;
+    }
+    int f = FrameThickness(w.style, w.exStyle);
+    l.frame = f;
+    int top = f;
+    if (HasCaption(w.style)) {
+        l.caption = RECT{f, f, width - f, f + kCaptionBand};
+        int size = GetSystemMetrics(SM_CXSIZE);
+        int left = l.caption.left, right = l.caption.right;
+        if (w.style & WS_SYSMENU) {
+            l.sysBox = RECT{left, f, left + size - 1, f + kCaptionBand};
+            left += size;
+        }
+        if (w.style & WS_MAXIMIZEBOX) {
+            l.maxBox = RECT{right - size + 1, f, right, f + kCaptionBand};
+            right -= size;
+        }
+        if (w.style & WS_MINIMIZEBOX) {
+            l.minBox = RECT{right - size + 1, f, right, f + kCaptionBand};
+            right -= size;
+        }
+        l.title = RECT{left, f, right, f + kCaptionBand};
+        top += CaptionHeight(w.style);
+    }
+    int menu = MenuHeight(w, width);
+    if (menu > 0) {
+        l.menuBar = RECT{f, top, width - f, top + menu};
+        top += menu;
+    }
+    RECT client{f, top, width - f, height - f};
+    int bar = GetSystemMetrics(SM_CXVSCROLL);
+    if (w.style & WS_VSCROLL) {
+        client.right -= bar;
+        l.vScroll = RECT{client.right, client.top, client.right + bar, client.bottom};
+    }
+    if (w.style & WS_HSCROLL) {
+        client.bottom -= GetSystemMetrics(SM_CYHSCROLL);
+        l.hScroll = RECT{client.left, client.bottom, client.right,
+                         client.bottom + GetSystemMetrics(SM_CYHSCROLL)};
+        if (w.style & WS_VSCROLL)
+            l.vScroll.bottom = client.bottom;
+    }
+    client.right = std::max(client.right, client.left);
+    client.bottom = std::max(client.bottom, client.top);
+    l.client = client;
+    return l;
+}
+
+void Fill(HDC dc, const RECT& r, int colour) {
+    FillRect(dc, &r, GetSysColorBrush(colour));
+}
+
+void Frame(HDC dc, const RECT& r, int colour) {
+    FrameRect(dc, &r, GetSysColorBrush(colour));
+}
+
+RECT Inset(const RECT& r, int by) {
+    return RECT{r.left + by, r.top + by, r.right - by, r.bottom - by};
+}
+
+void PaintBorder(HDC dc, const Window& w, const FrameLayout& l, int width, int height) {
+    RECT all{0, 0, width, height};
+    int f = l.frame;
+    if (f == 0)
+        return;
+    Frame(dc, all, COLOR_WINDOWFRAME);
+    if (f == 1)
+        return;
+    bool dialog = !(w.style & WS_THICKFRAME);
+    int band = dialog ? (w.frameActive ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION)
+                      : (w.frameActive ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER);
+    for (int i = 1; i < f - 1; ++i)
+        Frame(dc, Inset(all, i), band);
+    Frame(dc, Inset(all, f - 1), COLOR_WINDOWFRAME);
+    if (dialog)
+        return;
+    // The notches that mark where the corners of a sizing border begin.
+    int corner = GetSystemMetrics(SM_CYCAPTION) + f - 1;
+    Fill(dc, RECT{corner, 0, corner + 1, f}, COLOR_WINDOWFRAME);
+    Fill(dc, RECT{width - corner - 1, 0, width - corner, f}, COLOR_WINDOWFRAME);
+    Fill(dc, RECT{corner, height - f, corner + 1, height}, COLOR_WINDOWFRAME);
+    Fill(dc, RECT{width - corner - 1, height - f, width - corner, height}, COLOR_WINDOWFRAME);
+    Fill(dc, RECT{0, corner, f, corner + 1}, COLOR_WINDOWFRAME);
+    Fill(dc, RECT{width - f, corner, width, corner + 1}, COLOR_WINDOWFRAME);
+    Fill(dc, RECT{0, height - corner - 1, f, height - corner}, COLOR_WINDOWFRAME);
+    Fill(dc, RECT{width - f, height - corner - 1, width, height - corner}, COLOR_WINDOWFRAME);
+}
+
+void PaintSystemBox(HDC dc, const RECT& box) {
+    Fill(dc, box, COLOR_BTNFACE);
+    Fill(dc, RECT{box.right, box.top, box.right + 1, box.bottom}, COLOR_WINDOWFRAME);
+    // The bar: white with a black outline and a grey shadow.
+    int cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
+    RECT bar{cx - 6, cy - 2, cx + 6, cy + 1};
+    Fill(dc, RECT{bar.left + 1, bar.top + 1, bar.right + 1, bar.bottom + 1}, COLOR_BTNSHADOW);
+    Fill(dc, bar, COLOR_WINDOWFRAME);
+    Fill(dc, Inset(bar, 1), COLOR_BTNHIGHLIGHT);
+}
+
+// A black triangle of `rows` rows pointing up or down, its tip at (cx, tipY).
+void PaintTriangle(HDC dc, int cx, int tipY, int rows, bool up) {
+    for (int i = 0; i < rows; ++i) {
+        int y = up ? tipY + i : tipY - i;
+        Fill(dc, RECT{cx - i, y, cx + i + 1, y + 1}, COLOR_BTNTEXT);
+    }
+}
+
+enum class BoxGlyph { Minimize, Maximize, Restore };
+
+void PaintSizeBox(HDC dc, const RECT& box, BoxGlyph glyph, bool pressed) {
+    Fill(dc, RECT{box.left - 1, box.top, box.left, box.bottom}, COLOR_WINDOWFRAME);
+    Fill(dc, box, COLOR_BTNFACE);
+    int light = pressed ? COLOR_BTNSHADOW : COLOR_BTNHIGHLIGHT;
+    int dark = pressed ? COLOR_BTNHIGHLIGHT : COLOR_BTNSHADOW;
+    Fill(dc, RECT{box.left, box.top, box.right - 1, box.top + 1}, light);
+    Fill(dc, RECT{box.left, box.top, box.left + 1, box.bottom - 1}, light);
+    Fill(dc, RECT{box.left + 1, box.bottom - 2, box.right, box.bottom}, dark);
+    Fill(dc, RECT{box.right - 2, box.top + 1, box.right, box.bottom}, dark);
+    int shift = pressed ? 1 : 0;
+    int cx = (box.left + box.right - 1) / 2 + shift;
+    int cy = (box.top + box.bottom - 1) / 2 + shift;
+    switch (glyph) {
+        case BoxGlyph::Minimize:
+            PaintTriangle(dc, cx, cy + 2, 4, false);
+            break;
+        case BoxGlyph::Maximize:
+            PaintTriangle(dc, cx, cy - 2, 4, true);
+            break;
+        case BoxGlyph::Restore:
+            PaintTriangle(dc, cx, cy - 5, 4, true);
+            PaintTriangle(dc, cx, cy + 5, 4, false);
+            break;
+    }
+}
+
+struct PressedBox {
+    HWND hwnd = 0;
+    int hit = 0;
+    bool down = false;
+};
+
+PressedBox& Pressed() {
+    static PressedBox box;
+    return box;
+}
+
+void PaintCaption(HDC dc, const Window& w, const FrameLayout& l) {
+    Fill(dc, l.caption, w.frameActive ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
+    Fill(dc, RECT{l.caption.left, l.caption.bottom, l.caption.right, l.caption.bottom + 1},
+         COLOR_WINDOWFRAME);
+    const PressedBox& p = Pressed();
+    bool here = p.hwnd == w.handle && p.down;
+    if (w.style & WS_SYSMENU)
+        PaintSystemBox(dc, l.sysBox);
+    if (w.style & WS_MAXIMIZEBOX)
+        PaintSizeBox(dc, l.maxBox, (w.style & WS_MAXIMIZE) ? BoxGlyph::Restore : BoxGlyph::Maximize,
+                     here && p.hit == HTMAXBUTTON);
+    if (w.style & WS_MINIMIZEBOX)
+        PaintSizeBox(dc, l.minBox, BoxGlyph::Minimize, here && p.hit == HTMINBUTTON);
+    if (w.text.empty() || IsEmptyRect(l.title))
+        return;
+    int saved = SaveDC(dc);
+    IntersectClipRect(dc, l.title.left, l.title.top, l.title.right, l.title.bottom);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(w.frameActive ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+    RECT title = l.title;
+    // Centred, or from the left when it is too long to show whole.
+    int length = static_cast<int>(w.text.size());
+    int width = LOWORD(GetTextExtent(dc, w.text.c_str(), length));
+    UINT align = width <= title.right - title.left ? DT_CENTER : DT_LEFT;
+    DrawText(dc, w.text.c_str(), length, &title, align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    RestoreDC(dc, saved);
+}
+
+} // namespace
+
+namespace win16::user {
+
+NonClientHooks& Hooks() {
+    static NonClientHooks hooks;
+    return hooks;
+}
+
+int FrameThickness(DWORD style, DWORD exStyle) {
+    if (style & WS_THICKFRAME)
+        return GetSystemMetrics(SM_CXFRAME);
+    if ((exStyle & WS_EX_DLGMODALFRAME) || ((style & WS_DLGFRAME) && !(style & WS_BORDER)))
+        return GetSystemMetrics(SM_CXDLGFRAME);
+    if (style & WS_BORDER)
+        return GetSystemMetrics(SM_CXBORDER);
+    return 0;
+}
+
+RECT CalcClientRect(const Window& w, const RECT& windowRect) {
+    RECT r = windowRect;
+    SendMessage(w.handle, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&r));
+    return r;
+}
+
+int FrameHitTest(const Window& w, POINT screen) {
+    RECT onScreen = WindowRectOnScreen(w);
+    if (!RectContains(onScreen, screen))
+        return HTNOWHERE;
+    if (w.style & WS_MINIMIZE)
+        return HTCAPTION;
+    POINT p{screen.x - onScreen.left, screen.y - onScreen.top};
+    int width = onScreen.right - onScreen.left, height = onScreen.bottom - onScreen.top;
+    FrameLayout l = Layout(w);
+    if (RectContains(l.client, p))
+        return HTCLIENT;
+    int f = l.frame;
+    bool inBorder = p.x < f || p.y < f || p.x >= width - f || p.y >= height - f;
+    if (inBorder) {
+        if (!(w.style & WS_THICKFRAME) || (w.style & WS_MAXIMIZE))
+            return HTBORDER;
+        int corner = GetSystemMetrics(SM_CYCAPTION) + f - 1;
+        bool left = p.x < corner, right = p.x >= width - corner;
+        bool top = p.y < corner, bottom = p.y >= height - corner;
+        if (p.y < f)
+            return left ? HTTOPLEFT : right ? HTTOPRIGHT : HTTOP;
+        if (p.y >= height - f)
+            return left ? HTBOTTOMLEFT : right ? HTBOTTOMRIGHT : HTBOTTOM;
+        if (p.x < f)
+            return top ? HTTOPLEFT : bottom ? HTBOTTOMLEFT : HTLEFT;
+        return top ? HTTOPRIGHT : bottom ? HTBOTTOMRIGHT : HTRIGHT;
+    }
+    if (RectContains(l.sysBox, p))
+        return HTSYSMENU;
+    if (RectContains(l.minBox, p))
+        return HTMINBUTTON;
+    if (RectContains(l.maxBox, p))
+        return HTMAXBUTTON;
+    if (p.y >= l.caption.top && p.y <= l.caption.bottom && HasCaption(w.style))
+        return HTCAPTION;
+    if (RectContains(l.menuBar, p))
+        return HTMENU;
+    if (RectContains(l.vScroll, p))
+        return HTVSCROLL;
+    if (RectContains(l.hScroll, p))
+        return HTHSCROLL;
+    return HTNOWHERE;
+}
+
+void PaintFrame(Window& w) {
+    HWND hwnd = w.handle;
+    FrameLayout l = Layout(w);
+    if (SameRect(l.client, RECT{0, 0, w.rect.right - w.rect.left, w.rect.bottom - w.rect.top}))
+        return;
+    HDC dc = GetWindowDC(hwnd);
+    if (!dc)
+        return;
+    int width = w.rect.right - w.rect.left, height = w.rect.bottom - w.rect.top;
+    PaintBorder(dc, w, l, width, height);
+    if (HasCaption(w.style))
+        PaintCaption(dc, w, l);
+    if (!IsEmptyRect(l.menuBar) && Hooks().paintMenuBar)
+        Hooks().paintMenuBar(hwnd, dc, l.menuBar);
+    bool v = !IsEmptyRect(l.vScroll), h = !IsEmptyRect(l.hScroll);
+    if ((v || h) && Hooks().paintScrollBars)
+        Hooks().paintScrollBars(hwnd, dc, v ? &l.vScroll : nullptr, h ? &l.hScroll : nullptr);
+    if (v && h) // the corner between the two bars
+        Fill(dc, RECT{l.vScroll.left, l.hScroll.top, l.vScroll.right, l.hScroll.bottom},
+             COLOR_BTNFACE);
+    ReleaseDC(hwnd, dc);
+}
+
+// The min and max boxes press like buttons: drawn pressed while the mouse
+// is held on them, acting on release over them.
+void PressCaptionBox(Window& w, int hit) {
+    Pressed() = PressedBox{w.handle, hit, true};
+    w.frameDue = true;
+    PaintFrameNow(w);
+}
+
+bool TrackCaptionBox(POINT screen, bool released) {
+    PressedBox& p = Pressed();
+    Window* w = FindWindowObject(p.hwnd);
+    if (!w || p.hit == 0)
+        return false;
+    bool over = FrameHitTest(*w, screen) == p.hit;
+    if (over != p.down) {
+        p.down = over;
+        w->frameDue = true;
+        PaintFrameNow(*w);
+    }
+    if (!released)
+        return true;
+    int hit = p.hit;
+    HWND hwnd = p.hwnd;
+    p = PressedBox{};
+    if (Window* again = FindWindowObject(hwnd)) {
+        again->frameDue = true;
+        PaintFrameNow(*again);
+    }
+    if (over) {
+        WPARAM command = hit == HTMINBUTTON ? SC_MINIMIZE
+                         : IsZoomed(hwnd)   ? SC_RESTORE
+                                            : SC_MAXIMIZE;
+        SendMessage(hwnd, WM_SYSCOMMAND, command,
+                    MAKELONG(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y)));
+    }
+    return true;
+}
+
+bool VerticalScrollBarRect(HWND hwnd, RECT* rect) {
+    Window* w = FindWindowObject(hwnd);
+    if (!w || !(w->style & WS_VSCROLL))
+        return false;
+    *rect = Layout(*w).vScroll;
+    return true;
+}
+
+bool HorizontalScrollBarRect(HWND hwnd, RECT* rect) {
+    Window* w = FindWindowObject(hwnd);
+    if (!w || !(w->style & WS_HSCROLL))
+        return false;
+    *rect = Layout(*w).hScroll;
+    return true;
+}
+
+bool MenuBarRect(HWND hwnd, RECT* rect) {
+    Window* w = FindWindowObject(hwnd);
+    if (!w)
+        return false;
+    RECT r = Layout(*w).menuBar;
+    if (IsEmptyRect(r))
+        return false;
+    *rect = r;
+    return true;
+}
+
+// What WM_NCCALCSIZE does by default: the client rectangle of a window
+// rectangle, both in the parent's client coordinates.
+RECT DefaultClientRect(const Window& w, const RECT& windowRect) {
+    Window probe;
+    probe.handle = w.handle;
+    probe.style = w.style;
+    probe.exStyle = w.exStyle;
+    probe.menu = w.menu;
+    probe.rect = windowRect;
+    RECT c = Layout(probe).client;
+    return OffsetRectBy(c, windowRect.left, windowRect.top);
+}
+
+} // namespace win16::user
+
+void AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyle) {
+    if (!rect)
+        return;
+    int f = FrameThickness(style, exStyle);
+    rect->left -= f;
+    rect->right += f;
+    rect->bottom += f;
+    rect->top -= f + CaptionHeight(style);
+    if (menu)
+        rect->top -= GetSystemMetrics(SM_CYMENU) + GetSystemMetrics(SM_CYBORDER);
+}
+
+void AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu) {
+    AdjustWindowRectEx(rect, style, menu, 0);
+}

@@ -1,0 +1,326 @@
+// Showing, hiding, moving, sizing, stacking, minimizing and maximizing.
+#include <algorithm>
+
+#include "backend/backend.h"
+#include "user/wm/window_internal.h"
+
+using namespace win16::user;
+
+namespace {
+
+WORD Word(int v) {
+    return static_cast<WORD>(v);
+}
+
+SIZE ClientSize(const Window& w) {
+    return SIZE{w.client.right - w.client.left, w.client.bottom - w.client.top};
+}
+
+WPARAM SizeKind(const Window& w) {
+    if (w.style & WS_MINIMIZE)
+        return SIZE_MINIMIZED;
+    if (w.style & WS_MAXIMIZE)
+        return SIZE_MAXIMIZED;
+    return SIZE_RESTORED;
+}
+
+// Where the n-th minimized child sits: a row of icon slots along the bottom
+// of the parent's client area.
+RECT IconSlot(const Window& w) {
+    const Window* parent = FindWindowObject(w.parent);
+    RECT area = parent ? RECT{0, 0, parent->client.right - parent->client.left,
+                              parent->client.bottom - parent->client.top}
+                       : RECT{0, 0, 640, 480};
+    if (parent && parent->parent == 0)
+        area = parent->rect;
+    int spacing = GetSystemMetrics(SM_CXICONSPACING);
+    int cx = GetSystemMetrics(SM_CXICON), cy = GetSystemMetrics(SM_CYICON);
+    for (int slot = 0;; ++slot) {
+        int x = area.left + slot * spacing + (spacing - cx) / 2;
+        RECT r{x, area.bottom - cy - 24, x + cx, area.bottom - 24};
+        bool taken = false;
+        if (parent)
+            for (HWND h : parent->children) {
+                const Window* other = FindWindowObject(h);
+                RECT hit;
+                if (other && other != &w && (other->style & WS_MINIMIZE) &&
+                    IntersectRects(other->rect, r, &hit))
+                    taken = true;
+            }
+        if (!taken || x + spacing > area.right)
+            return r;
+    }
+}
+
+RECT MaximizedRect(Window& w) {
+    const Window* parent = FindWindowObject(w.parent);
+    SIZE area{0, 0};
+    if (parent)
+        area = parent->parent == 0 ? SIZE{parent->rect.right, parent->rect.bottom}
+                                   : ClientSize(*parent);
+    // The sizing frame goes just outside the area; the caption stays inside.
+    int frame = FrameThickness(w.style, w.exStyle);
+    RECT outer{-frame, -frame, area.cx + frame, area.cy + frame};
+    MINMAXINFO info{};
+    info.ptMaxSize = {outer.right - outer.left, outer.bottom - outer.top};
+    info.ptMaxPosition = {outer.left, outer.top};
+    info.ptMinTrackSize = {GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
+    info.ptMaxTrackSize = info.ptMaxSize;
+    SendMessage(w.handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    return RECT{info.ptMaxPosition.x, info.ptMaxPosition.y, info.ptMaxPosition.x + info.ptMaxSize.x,
+                info.ptMaxPosition.y + info.ptMaxSize.y};
+}
+
+void SetShown(Window& w, bool show) {
+    HWND hwnd = w.handle;
+    if (bool(w.style & WS_VISIBLE) == show)
+        return;
+    NoteLayoutChanged();
+    SendMessage(hwnd, WM_SHOWWINDOW, show, 0);
+    Window* again = FindWindowObject(hwnd);
+    if (!again)
+        return;
+    if (show) {
+        again->style |= WS_VISIBLE;
+        InvalidateWhole(*again);
+    } else {
+        ExposeParentArea(*again);
+        WindowGoingAway(*again);
+        again->style &= ~WS_VISIBLE;
+    }
+    if (IsTopLevel(*again))
+        PlaceTopLevel(*again);
+}
+
+// Moves the window to `r` (parent-client coordinates) and tells it.
+void ApplyRect(Window& w, const RECT& asked, bool redraw) {
+    RECT r = RectInCoordinateRange(asked.left, asked.top, 0LL + asked.right - asked.left,
+                                   0LL + asked.bottom - asked.top);
+    HWND hwnd = w.handle;
+    RECT old = w.rect;
+    SIZE oldClient = ClientSize(w);
+    RECT oldClientRect = w.client;
+    if (SameRect(old, r))
+        return;
+    NoteLayoutChanged();
+    w.rect = r;
+    w.client = CalcClientRect(w, r);
+    if (redraw && (w.style & WS_VISIBLE))
+        ExposeVacatedArea(w, old);
+    if (IsTopLevel(w)) {
+        SizeCanvas(w);
+        PlaceTopLevel(w);
+    }
+    bool sized = ClientSize(w).cx != oldClient.cx || ClientSize(w).cy != oldClient.cy ||
+                 (r.right - r.left) != (old.right - old.left) ||
+                 (r.bottom - r.top) != (old.bottom - old.top);
+    bool moved = w.client.left != oldClientRect.left || w.client.top != oldClientRect.top;
+    // A child window draws in its top-level window's canvas: it is drawn
+    // anew wherever it lands. A top-level window only when its size changed.
+    if (redraw && (!IsTopLevel(w) || sized))
+        InvalidateWhole(w);
+    SIZE c = ClientSize(w);
+    if (sized)
+        SendMessage(hwnd, WM_SIZE, SizeKind(w), MAKELONG(Word(c.cx), Word(c.cy)));
+    Window* again = FindWindowObject(hwnd);
+    if (moved && again)
+        SendMessage(hwnd, WM_MOVE, 0, MAKELONG(Word(again->client.left), Word(again->client.top)));
+}
+
+} // namespace
+
+namespace win16::user {
+
+RECT RectInCoordinateRange(long long x, long long y, long long width, long long height) {
+    constexpr long long kLow = -32768, kHigh = 32767;
+    long long left = std::clamp(x, kLow, kHigh);
+    long long top = std::clamp(y, kLow, kHigh);
+    long long right = std::clamp(left + std::max(width, 0LL), left, kHigh);
+    long long bottom = std::clamp(top + std::max(height, 0LL), top, kHigh);
+    return RECT{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
+                static_cast<int>(bottom)};
+}
+
+void PlaceTopLevel(Window& w) {
+    backend::Current().titleWindow(w.handle, w.text);
+    // The display shows what the canvas holds: a window larger than its
+    // canvas may be is shown cut to it.
+    RECT shown = w.rect;
+    if (w.canvas) {
+        shown.right = std::min(shown.right, shown.left + w.canvas->width);
+        shown.bottom = std::min(shown.bottom, shown.top + w.canvas->height);
+    }
+    backend::Current().placeWindow(w.handle, shown, (w.style & WS_VISIBLE) != 0);
+    if (w.style & WS_VISIBLE)
+        MarkCanvasDirty(w);
+}
+
+void ShowNewWindow(Window& w) {
+    ShowWindow(w.handle, (w.style & WS_CHILD) ? SW_SHOWNA : SW_SHOW);
+}
+
+} // namespace win16::user
+
+BOOL ShowWindow(HWND hwnd, int command) {
+    Window* w = FindWindowObject(hwnd);
+    if (!w || w->parent == 0)
+        return FALSE;
+    BOOL wasShown = (w->style & WS_VISIBLE) != 0;
+    bool activate = false;
+    switch (command) {
+        case SW_HIDE:
+            SetShown(*w, false);
+            return wasShown;
+        case SW_SHOWMINNOACTIVE:
+        case SW_SHOWMINIMIZED:
+        case SW_MINIMIZE:
+            if (!(w->style & WS_MINIMIZE)) {
+                if (!(w->style & WS_MAXIMIZE))
+                    w->normalRect = w->rect;
+                w->style = (w->style | WS_MINIMIZE) & ~WS_MAXIMIZE;
+                SetShown(*w, true);
+                if ((w = FindWindowObject(hwnd)))
+                    ApplyRect(*w, IconSlot(*w), true);
+            } else {
+                SetShown(*w, true);
+            }
+            activate = command == SW_SHOWMINIMIZED;
+            if (command == SW_MINIMIZE && ActiveWindow() == hwnd)
+                ActivateWindow(NextToActivate(hwnd), WA_ACTIVE);
+            break;
+        case SW_SHOWMAXIMIZED:
+            if (!(w->style & WS_MAXIMIZE)) {
+                if (!(w->style & WS_MINIMIZE))
+                    w->normalRect = w->rect;
+                w->style = (w->style | WS_MAXIMIZE) & ~WS_MINIMIZE;
+                RECT r = MaximizedRect(*w);
+                if ((w = FindWindowObject(hwnd))) {
+                    SetShown(*w, true);
+                    if ((w = FindWindowObject(hwnd)))
+                        ApplyRect(*w, r, true);
+                }
+            } else {
+                SetShown(*w, true);
+            }
+            activate = true;
+            break;
+        case SW_SHOWNORMAL:
+        case SW_RESTORE:
+        case SW_SHOWNOACTIVATE:
+            if (w->style & (WS_MINIMIZE | WS_MAXIMIZE)) {
+                w->style &= ~(WS_MINIMIZE | WS_MAXIMIZE);
+                SetShown(*w, true);
+                if ((w = FindWindowObject(hwnd)))
+                    ApplyRect(*w, w->normalRect, true);
+            } else {
+                SetShown(*w, true);
+            }
+            activate = command != SW_SHOWNOACTIVATE;
+            break;
+        case SW_SHOW:
+            SetShown(*w, true);
+            activate = true;
+            break;
+        case SW_SHOWNA:
+        default:
+            SetShown(*w, true);
+            break;
+    }
+    w = FindWindowObject(hwnd);
+    if (!w)
+        return wasShown;
+    if (activate && IsTopLevel(*w))
+        ActivateWindow(hwnd, WA_ACTIVE);
+    else if (activate && (w->style & WS_CHILD))
+        BringToFront(*w);
+    return wasShown;
+}
+
+BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int height, UINT flags) {
+    Window* w = FindWindowObject(hwnd);
+    if (!w || w->parent == 0)
+        return FALSE;
+    const RECT& was = w->rect;
+    bool move = !(flags & SWP_NOMOVE), size = !(flags & SWP_NOSIZE);
+    RECT r = RectInCoordinateRange(move ? x : was.left, move ? y : was.top,
+                                   size ? width : was.right - was.left,
+                                   size ? height : was.bottom - was.top);
+    bool redraw = !(flags & SWP_NOREDRAW);
+    if (flags & SWP_HIDEWINDOW)
+        SetShown(*w, false);
+    if (!(w = FindWindowObject(hwnd)))
+        return TRUE;
+    if (!(flags & SWP_NOZORDER)) {
+        if (insertAfter == HWND_TOP && IsTopLevel(*w)) {
+            BringToFront(*w);
+        } else {
+            std::vector<HWND> before = FindWindowObject(w->parent)->children;
+            Restack(*w, insertAfter);
+            if (FindWindowObject(w->parent)->children != before) {
+                if (IsTopLevel(*w))
+                    for (auto it = Desktop().children.rbegin(); it != Desktop().children.rend();
+                         ++it)
+                        win16::backend::Current().raiseWindow(*it);
+                else if (redraw && (w->style & WS_VISIBLE))
+                    InvalidateWhole(*w);
+            }
+        }
+    }
+    if (flags & SWP_FRAMECHANGED) {
+        RECT client = CalcClientRect(*w, w->rect);
+        if (!SameRect(client, w->client)) {
+            w->client = client;
+            RECT c = client;
+            SendMessage(hwnd, WM_SIZE, SizeKind(*w),
+                        MAKELONG(Word(c.right - c.left), Word(c.bottom - c.top)));
+        }
+        if ((w = FindWindowObject(hwnd)))
+            InvalidateWhole(*w);
+    }
+    if (!(w = FindWindowObject(hwnd)))
+        return TRUE;
+    ApplyRect(*w, r, redraw);
+    if (!(w = FindWindowObject(hwnd)))
+        return TRUE;
+    if (flags & SWP_SHOWWINDOW)
+        SetShown(*w, true);
+    if (!(w = FindWindowObject(hwnd)))
+        return TRUE;
+    if (!(flags & SWP_NOACTIVATE)) {
+        if (IsTopLevel(*w) && (w->style & WS_VISIBLE))
+            ActivateWindow(hwnd, WA_ACTIVE);
+        else if (w->style & WS_CHILD)
+            SendMessage(hwnd, WM_CHILDACTIVATE, 0, 0);
+    }
+    return TRUE;
+}
+
+BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
+    return SetWindowPos(hwnd, 0, x, y, width, height,
+                        SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
+}
+
+BOOL BringWindowToTop(HWND hwnd) {
+    return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+BOOL EnableWindow(HWND hwnd, BOOL enable) {
+    Window* w = FindWindowObject(hwnd);
+    if (!w)
+        return FALSE;
+    BOOL wasDisabled = (w->style & WS_DISABLED) != 0;
+    if (bool(enable) == !wasDisabled)
+        return wasDisabled;
+    if (enable) {
+        w->style &= ~WS_DISABLED;
+    } else {
+        // A disabled window takes no input: it gives up the focus and any
+        // mouse mode it is in, but an active window stays active.
+        w->style |= WS_DISABLED;
+        SendMessage(hwnd, WM_CANCELMODE, 0, 0);
+        if ((w = FindWindowObject(hwnd)))
+            WindowGoingAway(*w, false);
+    }
+    SendMessage(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
+    return wasDisabled;
+}
