@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cli/arguments.h"
+#include "cli/birth_text.h"
 #include "cli/json_output.h"
 #include "cli/json_writer.h"
 #include "cli/output_encoding.h"
@@ -56,7 +57,7 @@ int RunCalendarCommand(int argc, char** argv) {
         return Fail("the range is longer than 100 years", argv[4]);
     HoroscopeDate = first;
     if (!BuildChartFor(argv[2]))
-        return Fail("not a birth date MM/DD/YY", argv[2]);
+        return Fail(BirthTextProblem, argv[2]);
 
     if (!JsonOutput) {
         ForEachTransitDay(first, last, PrintDayLine, nullptr);

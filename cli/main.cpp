@@ -6,6 +6,8 @@
 
 #include <win16/win16.h>
 
+#include "cli/arguments.h"
+#include "cli/birth_text.h"
 #include "cli/calendar_command.h"
 #include "cli/json_output.h"
 #include "cli/output_encoding.h"
@@ -71,46 +73,6 @@ int Fail(const char* message, const char* argument) {
     return ExitUsage;
 }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-int Digits(const char* text, int count) {
-    int value = 0;
-    for (int i = 0; i < count; ++i)
-        value = value * 10 + (text[i] - '0');
-    return value;
-}
-
-// A full date MM/DD/YYYY of the program's calendar (every fourth year leap).
-bool ParseFullDate(const char* text, CalendarDate& date) {
-    if (std::strlen(text) != 10 || text[2] != '/' || text[5] != '/')
-        return false;
-    for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
-        if (!IsDigit(text[i]))
-            return false;
-    int month = Digits(text, 2);
-    int day = Digits(text + 3, 2);
-    int year = Digits(text + 6, 4);
-    if (month < 1 || month > 12 || day < 1 || year < 1 ||
-        !DayFitsMonth(day, month, static_cast<float>(year)))
-        return false;
-    date.month = static_cast<std::uint8_t>(month);
-    date.day = static_cast<std::uint8_t>(day);
-    date.year = static_cast<std::int16_t>(year);
-    date.dayOfWeek = static_cast<std::uint8_t>(DayOfWeek(DayNumberOf(month, day, year)));
-    return true;
-}
-
-// A birth-date text as the window's field holds it: at most 8 characters, and
-// a month that names one.
-bool UsableBirthText(const char* text) {
-    if (std::strlen(text) > 8)
-        return false;
-    int month = ReadDateText(text).month;
-    return month >= 1 && month <= 12;
-}
-
 int ShowPositions(const char* dateText) {
     CalendarDate date;
     if (!ParseFullDate(dateText, date))
@@ -128,7 +90,7 @@ int ShowPositions(const char* dateText) {
 
 int BuildChart(const char* birthText, const char* dateText) {
     if (!UsableBirthText(birthText))
-        return Fail("not a birth date MM/DD/YY", birthText);
+        return Fail(BirthTextProblem, birthText);
     if (!ParseFullDate(dateText, HoroscopeDate))
         return Fail("not a date MM/DD/YYYY", dateText);
     ClearChartTable();
@@ -188,6 +150,10 @@ int ShowRecord(const char* path) {
     }
     PrintField("name", BirthRecord.name, sizeof BirthRecord.name);
     PrintField("birthDate", BirthRecord.birthDate, sizeof BirthRecord.birthDate);
+    char birthDate[BirthDateTextSize];
+    FormatBirthDate(birthDate);
+    std::printf("birthYear=%d\nbirthYearFrom=%s\n", ReadBirthDateText(birthDate).year,
+                FullBirthYear != NoFullBirthYear ? "extension" : "birthDate");
     PrintField("birthTime", BirthRecord.birthTime, sizeof BirthRecord.birthTime);
     std::printf("mapX=%d\nmapY=%d\n", BirthRecord.mapX, BirthRecord.mapY);
     std::printf("mapFractionX=%.9g\nmapFractionY=%.9g\n",

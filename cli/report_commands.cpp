@@ -8,6 +8,7 @@
 #include <win16/win16.h>
 
 #include "cli/arguments.h"
+#include "cli/birth_text.h"
 #include "cli/json_output.h"
 #include "cli/output_encoding.h"
 #include "ephemeris/calendar.h"
@@ -30,29 +31,42 @@ int Fail(const char* message, const char* argument) {
     return ExitUsage;
 }
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+int Digits(const char* text, int count) {
+    int value = 0;
+    for (int i = 0; i < count; ++i)
+        value = value * 10 + (text[i] - '0');
+    return value;
+}
+
 } // namespace
 
-// A full date MM/DD/YYYY of the program's calendar.
+// A full date MM/DD/YYYY of the program's calendar (every fourth year leap).
 bool ParseFullDate(const char* text, CalendarDate& date) {
-    int month = 0, day = 0, year = 0;
-    char rest = 0;
-    if (std::strlen(text) != 10 ||
-        std::sscanf(text, "%2d/%2d/%4d%c", &month, &day, &year, &rest) != 3 || text[2] != '/' ||
-        text[5] != '/')
+    if (std::strlen(text) != 10 || text[2] != '/' || text[5] != '/')
         return false;
+    for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (!IsDigit(text[i]))
+            return false;
+    int month = Digits(text, 2);
+    int day = Digits(text + 3, 2);
+    int year = Digits(text + 6, 4);
     if (month < 1 || month > 12 || day < 1 || year < 1 ||
         !DayFitsMonth(day, month, static_cast<float>(year)))
         return false;
-    date = {static_cast<std::uint8_t>(day), static_cast<std::uint8_t>(month),
-            static_cast<std::int16_t>(year),
-            static_cast<std::uint8_t>(DayOfWeek(DayNumberOf(month, day, year)))};
+    date.month = static_cast<std::uint8_t>(month);
+    date.day = static_cast<std::uint8_t>(day);
+    date.year = static_cast<std::int16_t>(year);
+    date.dayOfWeek = static_cast<std::uint8_t>(DayOfWeek(DayNumberOf(month, day, year)));
     return true;
 }
 
 // The natal chart for a birth-date text as the window's field holds it.
 bool BuildChartFor(const char* birthText) {
-    const int month = ReadDateText(birthText).month;
-    if (std::strlen(birthText) > 8 || month < 1 || month > 12)
+    if (!UsableBirthText(birthText))
         return false;
     ClearChartTable();
     BuildNatalChart(0, birthText);
@@ -76,7 +90,7 @@ int RunReportCommand(int argc, char** argv) {
     if (!ParseFullDate(argv[3], HoroscopeDate))
         return Fail("not a date MM/DD/YYYY", argv[3]);
     if (!BuildChartFor(argv[2]))
-        return Fail("not a birth date MM/DD/YY", argv[2]);
+        return Fail(BirthTextProblem, argv[2]);
     FindTransits(HoroscopeDate);
 
     char title[HoroscopeTitleSize];
@@ -104,7 +118,7 @@ int RunSignCommand(int argc, char** argv) {
     if (argc != 3)
         return Usage("sign BIRTHTEXT");
     if (!BuildChartFor(argv[2]))
-        return Fail("not a birth date MM/DD/YY", argv[2]);
+        return Fail(BirthTextProblem, argv[2]);
     DWORD size = 0;
     const HGLOBAL text = LoadTextResource(SunSignTextName(), size);
     if (text == 0)

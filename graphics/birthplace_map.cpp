@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "graphics/bitmaps.h"
+#include "program/program.h"
 #include "records/birth_record.h"
-#include "shell/shell.h"
 
 POINT MarkerPos = {0, 0};
 

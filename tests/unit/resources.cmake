@@ -12,6 +12,7 @@ zodikon_unit_test(resource_access_test
 zodikon_unit_test(resource_templates_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/resource_templates_test.cpp ${CMAKE_CURRENT_LIST_DIR}/template_reader.cpp
   LIBS zodikon_resources)
+target_include_directories(resource_templates_test PRIVATE ${PROJECT_SOURCE_DIR})
 
 zodikon_unit_test(horoscope_report_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/horoscope_report_test.cpp
