@@ -93,8 +93,7 @@ int BuildChart(const char* birthText, const char* dateText) {
         return Fail(BirthTextProblem, birthText);
     if (!ParseFullDate(dateText, HoroscopeDate))
         return Fail("not a date MM/DD/YYYY", dateText);
-    ClearChartTable();
-    BuildNatalChart(0, birthText);
+    BuildChartFor(birthText);
     return 0;
 }
 
