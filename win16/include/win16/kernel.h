@@ -81,6 +81,29 @@ HFILE _lclose(HFILE file);
 constexpr BYTE TF_FORCEDRIVE = 0x80;
 UINT GetTempFileName(BYTE driveLetter, LPCSTR prefix, UINT unique, LPSTR tempFileName);
 
+// ---- File errors ------------------------------------------------------------
+// The DOS error codes that OFSTRUCT and GetLastFileError report.
+constexpr WORD ERROR_FILE_NOT_FOUND = 2;
+constexpr WORD ERROR_PATH_NOT_FOUND = 3; // the folder does not exist
+constexpr WORD ERROR_TOO_MANY_OPEN_FILES = 4;
+constexpr WORD ERROR_ACCESS_DENIED = 5; // the file may not be written
+constexpr WORD ERROR_NOT_ENOUGH_MEMORY = 8;
+constexpr WORD ERROR_INVALID_ACCESS = 12; // not an ordinary file (a device, a folder, a pipe)
+constexpr WORD ERROR_WRITE_PROTECT = 19;  // a read-only file system
+constexpr WORD ERROR_READ_FAULT = 30;     // the old file could not be read whole
+constexpr WORD ERROR_GEN_FAILURE = 31;    // any other failure of the disk
+constexpr WORD ERROR_FILE_EXISTS = 80;    // no unused name was left
+constexpr WORD ERROR_CANNOT_MAKE = 82;    // the folder refuses a new file
+constexpr WORD ERROR_DISK_FULL = 112;
+constexpr WORD ERROR_FILENAME_EXCED_RANGE = 206;
+
+// Why the latest failed file operation (OpenFile, _lwrite, _lclose,
+// GetTempFileName, WritePrivateProfileString) failed, and into path (when not
+// null) the file or folder that the failure concerns: the folder for a
+// read-only or full file system and for a folder that refuses a new file or
+// does not exist, otherwise the file. 0 before any failure.
+WORD GetLastFileError(LPSTR path, int size);
+
 // ---- Global memory blocks ---------------------------------------------------
 constexpr UINT GMEM_FIXED = 0x0000;
 constexpr UINT GMEM_MOVEABLE = 0x0002;
