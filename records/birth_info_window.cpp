@@ -10,6 +10,7 @@
 #include "horoscope/horoscope_window.h"
 #include "records/birth_record.h"
 #include "records/file_lists.h"
+#include "records/save_problem.h"
 #include "shell/shell.h"
 
 const EntryProblem EntryProblemTable[EntryProblemCount] = {
@@ -44,13 +45,19 @@ void BirthDateLostFocus(HWND window) {
         BuildNatalChart(window, BirthRecord.birthDate);
 }
 
+// The horoscope is shown even when the save failed; the user has been told
+// that the person is not saved.
 void DisplayHoroscope(HWND window) {
     int problem = CheckBirthRecord();
     if (problem != 0) {
         ShowEntryProblem(window, problem, 0);
         return;
     }
-    SaveBirthRecord();
+    if (!SaveBirthRecord()) {
+        char text[WSPRINTF_LIMIT];
+        DescribeSaveProblem(text, sizeof text);
+        MessageBox(window, text, "Zodikon", MB_OK | MB_ICONEXCLAMATION);
+    }
     PostToFrame(window, CmdHoroscope);
 }
 

@@ -41,7 +41,9 @@ void ClearBirthRecord();
 // TRUE when the file could be opened. Reads at most 58 bytes over the record.
 BOOL LoadBirthFile(LPCSTR path);
 // Rewrites the record's file, or makes a new one and lists it under the name.
-void SaveBirthRecord();
+// FALSE when the file or its entry could not be written; SaveProblem
+// (records/save_problem.h) then says why.
+BOOL SaveBirthRecord();
 
 // A person's name as a key of the "Files" section and back. Ordinary names
 // stay as they are; what a settings key cannot hold (a '=', a leading '[' or
