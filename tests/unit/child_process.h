@@ -38,11 +38,16 @@ inline std::string SetUp(Setup setup) {
     return "";
 }
 
-// Runs body in a forked child and returns its report.
-inline std::string Run(Setup setup, const std::function<std::string()>& body) {
+struct Running {
+    pid_t pid;
+    int report; // the pipe's reading end
+};
+
+// Starts body in a forked child.
+inline Running Start(Setup setup, const std::function<std::string()>& body) {
     int pipe[2];
     if (::pipe(pipe) != 0)
-        return "no pipe";
+        return {-1, -1};
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(pipe[0]);
@@ -53,17 +58,28 @@ inline std::string Run(Setup setup, const std::function<std::string()>& body) {
         ::_exit(0);
     }
     ::close(pipe[1]);
+    return {pid, pipe[0]};
+}
+
+// Waits for the child and returns its report.
+inline std::string Finish(Running child) {
+    if (child.pid < 0)
+        return "no child";
     std::string report;
     char chunk[4096];
     ssize_t n;
-    while ((n = ::read(pipe[0], chunk, sizeof chunk)) > 0)
+    while ((n = ::read(child.report, chunk, sizeof chunk)) > 0)
         report.append(chunk, static_cast<std::size_t>(n));
-    ::close(pipe[0]);
+    ::close(child.report);
     int status = 0;
-    ::waitpid(pid, &status, 0);
+    ::waitpid(child.pid, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         report += " (the child ended abnormally)";
     return report;
+}
+
+inline std::string Run(Setup setup, const std::function<std::string()>& body) {
+    return Finish(Start(setup, body));
 }
 
 // A tmpfs of the given size over the folder, in the child's own namespace.

@@ -8,6 +8,7 @@ zodikon_unit_test(ephemeris_tests
   LIBS zodikon_core)
 zodikon_unit_test(records_tests
   SOURCES ${unit_dir}/records_record_file_test.cpp
+          ${unit_dir}/records_safe_save_test.cpp
   LIBS zodikon_core)
 zodikon_unit_test(kernel_tests
   SOURCES ${unit_dir}/kernel_format_test.cpp

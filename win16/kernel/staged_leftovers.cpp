@@ -62,6 +62,11 @@ bool IsStagedFileName(const std::string& name) {
 
 void RemoveStagedLeftovers(const std::string& folder) {
     static std::set<std::string> cleaned;
+    static pid_t cleaner = 0;
+    if (cleaner != ::getpid()) { // a forked child is a writer of its own
+        cleaned.clear();
+        cleaner = ::getpid();
+    }
     if (!cleaned.insert(folder).second)
         return;
     DIR* listing = ::opendir(folder.c_str());
