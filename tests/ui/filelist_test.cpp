@@ -110,6 +110,26 @@ TEST_F(FileListTest, GetFileWithNoSelectionClearsTheRecord) {
     EXPECT_EQ(Setting(ProgramSection, "LastFile"), RecordPath({"Mary Smith", ""}));
 }
 
+// A hand-edited line "=path" has an empty key; with nothing selected, neither
+// window acts on it.
+TEST_F(FileListTest, NothingSelectedActsOnNoEntryNotEvenAnEmptyKey) {
+    SavePeople({{"Mary Smith", "12/25/60"}});
+    write("qv.ini", read("qv.ini") + "=" + RecordPath({"Mary Smith", ""}) + "\n");
+    StartProgram();
+    Command(CmdDeleteFile);
+    ClickControl(Document(CmdDeleteFile), DeleteButton);
+    Settle();
+    EXPECT_TRUE(std::filesystem::exists(RecordPath({"Mary Smith", ""})));
+    EXPECT_EQ(Setting(FilesSection, ""), RecordPath({"Mary Smith", ""}));
+    EXPECT_EQ(Items(CmdDeleteFile, DeleteFileList), (std::vector<std::string>{"Mary Smith", ""}));
+
+    Command(CmdGetFile);
+    ClickControl(Document(CmdGetFile), GetFileOkButton);
+    Settle();
+    EXPECT_STREQ(BirthRecord.name, "");
+    EXPECT_STREQ(CurrentRecordFile, "");
+}
+
 TEST_F(FileListTest, DeleteFileDeletesTheRecordAndItsEntryAndStaysOpen) {
     const std::vector<Person> people = {{"Mary Smith", "12/25/60"}, {"John Doe", "07/04/76"}};
     SavePeople(people);
