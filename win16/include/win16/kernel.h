@@ -25,7 +25,8 @@ int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPS
                             LPCSTR file);
 UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR file);
 // A null value removes the key, a null key the whole section. The file is
-// replaced atomically.
+// read again under a lock on it and replaced whole; a file that cannot be read
+// whole, or is not an ordinary file, is not written.
 BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file);
 
 // ---- Files ------------------------------------------------------------------
@@ -66,7 +67,10 @@ constexpr int READ_WRITE = 2;
 // A bare name is looked for in the current directory, then in the data
 // directory; a file created under a bare name goes to the data directory.
 // A created file (OF_CREATE, _lcreat) replaces the old one only when it is
-// closed, so a crash in between leaves the old file whole.
+// closed and every write succeeded, so a crash or a full disk leaves the old
+// file whole (more in kernel/atomic_file.h). A file that is read must be an
+// ordinary file: anything else of the name is passed over like a missing file.
+// Only the settings and the data directory are created when missing.
 HFILE OpenFile(LPCSTR name, LPOFSTRUCT info, UINT style);
 HFILE _lcreat(LPCSTR name, int attributes);
 HFILE _lopen(LPCSTR name, int mode);
@@ -77,7 +81,9 @@ HFILE _lclose(HFILE file);
 
 // A new unique name "<dir>/~<prefix><hex>.tmp" in the data directory; with
 // unique 0 the number is chosen and an empty file of that name is made, so
-// that the number stays taken. The drive letter has no meaning here.
+// that the number stays taken. Each call looks on from the number that the
+// last one took; an error other than "exists" ends the search at once. The
+// drive letter has no meaning here.
 constexpr BYTE TF_FORCEDRIVE = 0x80;
 UINT GetTempFileName(BYTE driveLetter, LPCSTR prefix, UINT unique, LPSTR tempFileName);
 
