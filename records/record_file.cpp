@@ -85,8 +85,11 @@ static NameOutcome WriteUnderDerivedName(const char* placeholder, char path[Reco
         return NameTaken;
     if (WriteRecordFile(path))
         return NameWritten;
-    if (GetLastFileError(nullptr, 0) == ERROR_FILE_EXISTS)
-        return NameTaken; // made by another copy of the program meanwhile
+    // Made by another copy of the program meanwhile, or a folder or the like
+    // of that name that the search for existing files passes over.
+    const WORD error = GetLastFileError(nullptr, 0);
+    if (error == ERROR_FILE_EXISTS || error == ERROR_INVALID_ACCESS)
+        return NameTaken;
     NoteSaveProblem(SaveRecordStep, path);
     return NameFailed;
 }

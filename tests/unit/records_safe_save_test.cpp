@@ -88,15 +88,15 @@ class SafeSaveTest : public TempHomeTest {
 // file of that name (whose placeholder is gone) belongs to somebody else.
 TEST_F(SafeSaveTest, ANewRecordTakesTheFirstNameThatNoFileHas) {
     struct Case {
-        std::vector<unsigned> records, placeholders; // numbers after the last one taken
+        std::vector<unsigned> records, placeholders, folders; // numbers after the last taken
         unsigned expected;
     } cases[] = {
-        {{}, {}, 1},
-        {{1}, {}, 2},
-        {{1, 2, 3, 4, 5}, {}, 6},
-        {{2}, {1}, 3},
+        {{}, {}, {}, 1},   {{1}, {}, {}, 2}, {{1, 2, 3, 4, 5}, {}, {}, 6},
+        {{2}, {1}, {}, 3}, {{}, {}, {1}, 2},
     };
     for (const Case& c : cases) {
+        for (const std::string& name : Leftovers(home_))
+            std::filesystem::remove(path(name));
         char probe[144];
         const unsigned last = GetTempFileName(TF_FORCEDRIVE | 'C', "ntl", 0, probe);
         ASSERT_NE(last, 0u);
@@ -104,6 +104,8 @@ TEST_F(SafeSaveTest, ANewRecordTakesTheFirstNameThatNoFileHas) {
         auto number = [&](unsigned after) { return (last + after - 1) % 0xFFFF + 1; };
         for (unsigned k : c.records)
             write(NameOfNumber(home_, "ntl%04x.ntl", number(k)), "somebody else");
+        for (unsigned k : c.folders)
+            std::filesystem::create_directory(NameOfNumber(home_, "ntl%04x.ntl", number(k)));
         for (unsigned k : c.placeholders)
             write(NameOfNumber(home_, "~ntl%04x.tmp", number(k)), "");
 
