@@ -22,6 +22,10 @@ bool SameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+bool LocksUnsupported(int error) {
+    return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS;
+}
+
 unsigned RandomNumber() {
     unsigned number = 0;
     if (::getrandom(&number, sizeof number, GRND_NONBLOCK) != sizeof number)
@@ -41,9 +45,12 @@ int CreateLockedFile(std::string& name, const std::string& target) {
             continue;
         if (fd < 0)
             return -1;
+        // Where the file system has no locks, the file goes unlocked: no
+        // cleaner removes a file that it cannot lock.
+        const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0 || LocksUnsupported(errno);
         struct stat held, named;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 &&
-            ::stat(name.c_str(), &named) == 0 && SameFile(held, named))
+        if (locked && ::fstat(fd, &held) == 0 && ::stat(name.c_str(), &named) == 0 &&
+            SameFile(held, named))
             return fd;
         ::close(fd);
     }

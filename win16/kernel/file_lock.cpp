@@ -44,7 +44,8 @@ FileLock::FileLock(const std::string& path) {
         int locked;
         while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
         }
-        if (locked != 0) {
+        // A file system without locks is written unlocked rather than never.
+        if (locked != 0 && errno != ENOLCK && errno != EOPNOTSUPP && errno != ENOSYS) {
             NoteFileError(errno, path, FileConcern::File);
             ::close(fd);
             return;
