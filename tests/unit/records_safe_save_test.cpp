@@ -3,6 +3,7 @@
 // copies of the program keep each other's entries, and a save killed at any
 // moment leaves the old or the new record and a settings file that lists
 // everyone saved.
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <random>
@@ -275,6 +276,12 @@ TEST_F(SafeSaveTest, TwoCopiesAddingPeopleAtOnceKeepEveryone) {
 // turn, and new people added. It is killed at random moments; afterwards the
 // record is whole, and everyone whose save had returned is listed.
 TEST_F(SafeSaveTest, ASaveKilledAtAnyMomentLosesNothing) {
+    // On a memory disk where this process may mount one (in a mount
+    // namespace of its own): a kill tests the same there, and no busy disk
+    // slows the hundreds of syncs.
+    const bool memoryDisk = ::unshare(CLONE_NEWNS) == 0 &&
+                            ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                            child::MountSmallDisk(home_, "size=64m").empty();
     constexpr int Kills = 300;
     Fill("Mary Smith", "01/01/81");
     const std::string oldBytes = RecordBytes();
@@ -285,26 +292,50 @@ TEST_F(SafeSaveTest, ASaveKilledAtAnyMomentLosesNothing) {
 
     std::mt19937 random(18);
     std::set<std::string> saved{"Mary Smith"};
+    // A child that saves until it is killed, and reports each new person saved.
+    auto startSaving = [&mary](int round, int pipe[2]) {
+        ::close(pipe[0]);
+        for (int i = 0;; ++i) {
+            Fill("Mary Smith", i % 2 == 0 ? "01/01/81" : "02/02/82");
+            std::strcpy(CurrentRecordFile, mary.c_str());
+            SaveBirthRecord();
+            char name[32];
+            std::snprintf(name, sizeof name, "P%d-%d\n", round, i);
+            Fill(std::string(name, std::strlen(name) - 1).c_str());
+            CurrentRecordFile[0] = '\0';
+            if (SaveBirthRecord())
+                (void)::write(pipe[1], name, std::strlen(name));
+        }
+    };
+    // The kills fall anywhere in the time that a child takes to start and
+    // save three times, however fast this machine is.
+    useconds_t window;
+    {
+        int pipe[2];
+        ASSERT_EQ(::pipe(pipe), 0);
+        const auto started = std::chrono::steady_clock::now();
+        const pid_t pid = ::fork();
+        if (pid == 0)
+            startSaving(-1, pipe);
+        ::close(pipe[1]);
+        char first;
+        ASSERT_EQ(::read(pipe[0], &first, 1), 1);
+        window = static_cast<useconds_t>(3 * std::chrono::duration_cast<std::chrono::microseconds>(
+                                                 std::chrono::steady_clock::now() - started)
+                                                 .count());
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        ::close(pipe[0]);
+    }
+
     for (int round = 0; round < Kills; ++round) {
         int pipe[2];
         ASSERT_EQ(::pipe(pipe), 0);
         const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::close(pipe[0]);
-            for (int i = 0;; ++i) {
-                Fill("Mary Smith", i % 2 == 0 ? "01/01/81" : "02/02/82");
-                std::strcpy(CurrentRecordFile, mary.c_str());
-                SaveBirthRecord();
-                char name[32];
-                std::snprintf(name, sizeof name, "P%d-%d\n", round, i);
-                Fill(std::string(name, std::strlen(name) - 1).c_str());
-                CurrentRecordFile[0] = '\0';
-                if (SaveBirthRecord())
-                    (void)::write(pipe[1], name, std::strlen(name));
-            }
-        }
+        if (pid == 0)
+            startSaving(round, pipe);
         ::close(pipe[1]);
-        ::usleep(std::uniform_int_distribution<useconds_t>(0, 12000)(random));
+        ::usleep(std::uniform_int_distribution<useconds_t>(0, window)(random));
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
         std::string reported;
@@ -339,4 +370,6 @@ TEST_F(SafeSaveTest, ASaveKilledAtAnyMomentLosesNothing) {
     EXPECT_EQ(report, "");
     for (const std::string& name : Leftovers(home_))
         EXPECT_EQ(name.find(".saving-"), std::string::npos) << name;
+    if (memoryDisk)
+        ::umount(home_.c_str());
 }
