@@ -2,6 +2,7 @@
 // to disk and read again, is the same file; and a value written into it
 // reads back the same.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -35,7 +36,19 @@ const std::string& ScratchPath() {
     return path;
 }
 
+void RemoveScratch() {
+    std::remove(ScratchPath().c_str());
+}
+
 } // namespace
+
+// The scratch file goes when the run ends (registered after the path exists,
+// so that it runs before the path is destroyed).
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    ScratchPath();
+    std::atexit(RemoveScratch);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
