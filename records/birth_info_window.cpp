@@ -7,6 +7,7 @@
 #include "program/program.h"
 #include "records/birth_record.h"
 #include "records/entry_problems.h"
+#include "records/save_problem.h"
 #include "resources/ids.h"
 
 void CopyNameField(HWND window) {
@@ -40,13 +41,19 @@ void BirthDateFieldLostFocus(HWND window) {
         BuildNatalChart(window, text);
 }
 
+// The horoscope is shown even when the save failed; the user has been told
+// that the person is not saved.
 void DisplayHoroscope(HWND window) {
     int problem = CheckBirthRecord();
     if (problem != 0) {
         ShowEntryProblem(window, problem, 0);
         return;
     }
-    SaveBirthRecord();
+    if (!SaveBirthRecord()) {
+        char text[WSPRINTF_LIMIT];
+        DescribeSaveProblem(text, sizeof text);
+        MessageBox(window, text, "Zodikon", MB_OK | MB_ICONEXCLAMATION);
+    }
     PostToFrame(window, IDM_HOROSCOPE);
 }
 

@@ -71,8 +71,9 @@ void ClearBirthRecord();
 // and the full birth year from the extension when it matches birthDate.
 BOOL LoadBirthFile(LPCSTR path);
 // Rewrites the record's file, or makes a new one and lists it under the name;
-// 62 bytes with a full birth year, else 58.
-void SaveBirthRecord();
+// 62 bytes with a full birth year, else 58. FALSE when the file or its entry
+// could not be written; SaveProblem (records/save_problem.h) then says why.
+BOOL SaveBirthRecord();
 
 // A person's name as a key of the "Files" section and back. Ordinary names
 // stay as they are; what a settings key cannot hold (a '=', a leading '[' or

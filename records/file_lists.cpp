@@ -142,19 +142,24 @@ void GetFileOk(HWND window) {
 void OpenSelectedFile(HWND window) {
     ClearBirthRecord();
     ClearChartTable();
-    CopySelectedName(window, IDC_GET_LIST);
+    // With nothing selected no entry is looked up: a hand-made entry with an
+    // empty key would otherwise be opened.
+    char path[RecordPathSize] = "";
+    if (CopySelectedName(window, IDC_GET_LIST) != LB_ERR)
+        LookUpRecordPath(ItemBuffer, path);
     // The path stays the record's file even when it cannot be read, so that
     // a save makes the file there again. (The load copies the path itself,
     // so it is handed a copy.)
-    char path[RecordPathSize];
-    LookUpRecordPath(ItemBuffer, path);
     std::strcpy(CurrentRecordFile, path);
     if (LoadBirthFile(path))
         WritePrivateProfileString(ProgramSection, "LastFile", path, SettingsFile);
 }
 
+// With nothing selected, nothing is deleted (not even an entry with an empty key).
 void DeleteSelectedFile(HWND window) {
     const int selected = CopySelectedName(window, IDC_DELETE_LIST);
+    if (selected == LB_ERR)
+        return;
     char path[RecordPathSize];
     LookUpRecordPath(ItemBuffer, path);
     if (path[0] != '\0') {
@@ -164,8 +169,7 @@ void DeleteSelectedFile(HWND window) {
     char key[FilesKeySize];
     if (FindFilesKey(ItemBuffer, key))
         WritePrivateProfileString(FilesSection, key, nullptr, SettingsFile);
-    if (selected != LB_ERR)
-        SendDlgItemMessage(window, IDC_DELETE_LIST, LB_DELETESTRING, selected, 0);
+    SendDlgItemMessage(window, IDC_DELETE_LIST, LB_DELETESTRING, selected, 0);
 }
 
 BOOL RESETBIRTHINFO(HWND window, LPARAM) {

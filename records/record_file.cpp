@@ -2,6 +2,7 @@
 
 #include "ephemeris/calendar.h"
 #include "records/birth_record.h"
+#include "records/save_problem.h"
 
 BirthRecordFields BirthRecord;
 char CurrentRecordFile[RecordPathSize];
@@ -66,9 +67,13 @@ BOOL LoadBirthFile(LPCSTR path) {
     return TRUE;
 }
 
+// ---- Saving: the write and the naming of new files -------------------------
+
 // Writes the whole record as the file's new content, with the full birth year
 // after it when there is one; the old content stays until the new one is
-// complete.
+// complete and on the disk, and stays for good when any write fails. A file
+// that did not exist when the write began never replaces one that appeared
+// since (GetLastFileError then says ERROR_FILE_EXISTS).
 static bool WriteRecordFile(const char* path) {
     OFSTRUCT info;
     HFILE file = OpenFile(path, &info, OF_CREATE | OF_WRITE);
@@ -100,23 +105,73 @@ static void RecordNameFromTempName(char* name) {
         std::strcpy(dot, ".ntl");
 }
 
-void SaveBirthRecord() {
+enum NameOutcome { NameWritten, NameTaken, NameFailed };
+
+// Writes the record under the name derived from the placeholder, unless a
+// file of that name exists: it belongs to somebody else (its placeholder may
+// have been tidied away).
+static NameOutcome WriteUnderDerivedName(const char* placeholder, char path[RecordPathSize]) {
+    if (std::strlen(placeholder) + 1 > RecordPathSize - 4) {
+        NoteOwnSaveProblem(ERROR_FILENAME_EXCED_RANGE, placeholder); // no room for ".ntl"
+        return NameFailed;
+    }
+    std::strcpy(path, placeholder);
+    RecordNameFromTempName(path);
+    OFSTRUCT info;
+    if (OpenFile(path, &info, OF_EXIST) != HFILE_ERROR)
+        return NameTaken;
+    if (WriteRecordFile(path))
+        return NameWritten;
+    // Made by another copy of the program meanwhile, or a folder or the like
+    // of that name that the search for existing files passes over.
+    const WORD error = GetLastFileError(nullptr, 0);
+    if (error == ERROR_FILE_EXISTS || error == ERROR_INVALID_ACCESS)
+        return NameTaken;
+    NoteSaveProblem(SaveRecordStep, path);
+    return NameFailed;
+}
+
+// A new file "ntlXXXX.ntl" beside the others, under the first number whose
+// name no file has. The placeholder that reserved the number goes once the
+// record's file exists (or could not be made).
+static bool CreateNewRecordFile(char path[RecordPathSize]) {
+    char placeholder[RecordPathSize] = "";
+    for (DWORD tried = 0; tried < 0xFFFF; ++tried) {
+        if (GetTempFileName(TF_FORCEDRIVE | 'C', "ntl", 0, placeholder) == 0) {
+            NoteSaveProblem(SaveRecordStep, "");
+            return false;
+        }
+        const NameOutcome outcome = WriteUnderDerivedName(placeholder, path);
+        OFSTRUCT info;
+        OpenFile(placeholder, &info, OF_DELETE);
+        if (outcome != NameTaken)
+            return outcome == NameWritten;
+    }
+    if (char* slash = std::strrchr(placeholder, '/'))
+        *slash = '\0'; // the folder is full of names
+    NoteOwnSaveProblem(ERROR_FILE_EXISTS, placeholder);
+    return false;
+}
+
+BOOL SaveBirthRecord() {
     if (CurrentRecordFile[0] != '\0') {
-        WriteRecordFile(CurrentRecordFile);
-        return;
+        if (WriteRecordFile(CurrentRecordFile))
+            return TRUE;
+        NoteSaveProblem(SaveRecordStep, CurrentRecordFile);
+        return FALSE;
     }
     char path[RecordPathSize];
-    if (GetTempFileName(TF_FORCEDRIVE | 'C', "ntl", 0, path) == 0)
-        return;
-    if (std::strlen(path) + 1 > RecordPathSize - 4)
-        return; // no room for the derived name
-    RecordNameFromTempName(path);
-    if (!WriteRecordFile(path))
-        return;
+    if (!CreateNewRecordFile(path))
+        return FALSE;
     char key[FilesKeySize];
     EncodeFilesKey(BirthRecord.name, key);
-    WritePrivateProfileString(FilesSection, key, path, SettingsFile);
+    if (WritePrivateProfileString(FilesSection, key, path, SettingsFile))
+        return TRUE;
+    NoteSaveProblem(ListRecordStep, path);
+    return FALSE;
 }
+
+// ---- The "Files" keys --------------------------------------------------------
 
 static bool IsBlank(char c) {
     return c == ' ' || c == '\t';

@@ -110,6 +110,26 @@ TEST_F(FileListTest, GetFileWithNoSelectionClearsTheRecord) {
     EXPECT_EQ(Setting(ProgramSection, "LastFile"), RecordPath({"Mary Smith", ""}));
 }
 
+// A hand-edited line "=path" has an empty key; with nothing selected, neither
+// window acts on it.
+TEST_F(FileListTest, NothingSelectedActsOnNoEntryNotEvenAnEmptyKey) {
+    SavePeople({{"Mary Smith", "12/25/60"}});
+    write("qv.ini", read("qv.ini") + "=" + RecordPath({"Mary Smith", ""}) + "\n");
+    StartProgram();
+    Command(IDM_DELETE_FILE);
+    ClickControl(Document(IDM_DELETE_FILE), IDC_DELETE_BUTTON);
+    Settle();
+    EXPECT_TRUE(std::filesystem::exists(RecordPath({"Mary Smith", ""})));
+    EXPECT_EQ(Setting(FilesSection, ""), RecordPath({"Mary Smith", ""}));
+    EXPECT_EQ(Items(IDM_DELETE_FILE, IDC_DELETE_LIST), (std::vector<std::string>{"Mary Smith", ""}));
+
+    Command(IDM_GET_FILE);
+    ClickControl(Document(IDM_GET_FILE), IDC_GET_FILE_OK);
+    Settle();
+    EXPECT_STREQ(BirthRecord.name, "");
+    EXPECT_STREQ(CurrentRecordFile, "");
+}
+
 TEST_F(FileListTest, DeleteFileDeletesTheRecordAndItsEntryAndStaysOpen) {
     const std::vector<Person> people = {{"Mary Smith", "12/25/60"}, {"John Doe", "07/04/76"}};
     SavePeople(people);

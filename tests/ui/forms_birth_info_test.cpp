@@ -2,6 +2,7 @@
 // and where they put the focus, the fields going into the record, and the
 // record coming into the fields.
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "ephemeris/chart.h"
@@ -83,6 +84,22 @@ TEST_F(BirthInfoTest, CompleteRecordIsSavedAndItsHoroscopeOpens) {
     std::string saved = read(file.substr(file.rfind('/') + 1));
     ASSERT_EQ(saved.size(), 58u);
     EXPECT_STREQ(saved.c_str(), "Ann");
+}
+
+TEST_F(BirthInfoTest, AFailedSaveIsToldInWordsAndTheHoroscopeStillOpens) {
+    HWND info = Start();
+    std::strcpy(BirthRecord.birthDate, "12/25/60");
+    std::strcpy(BirthRecord.birthTime, "09:30");
+    BirthRecord.mapX = 120;
+    // Loaded from a folder that is gone since.
+    std::strcpy(CurrentRecordFile, path("gone/ann.ntl").c_str());
+    SetDlgItemText(info, IDC_NAME, "Ann Smith");
+    Focus(info, IDC_NAME);
+    ClickControl(info, IDC_HOROSCOPE_BUTTON);
+    EXPECT_EQ(SettleAnsweringMessageBox(),
+              "Zodikon could not save Ann Smith: the folder " + path("gone") + " does not exist.");
+    EXPECT_NE(Document(IDM_HOROSCOPE), 0);
+    EXPECT_FALSE(std::filesystem::exists(path("gone")));
 }
 
 TEST_F(BirthInfoTest, FieldsGoIntoTheRecordWhenTheyLoseTheFocus) {

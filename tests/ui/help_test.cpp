@@ -1,6 +1,12 @@
 // The help viewer: a help file read into topics, shown by WinHelp, its jumps
 // and buttons followed; a missing file named in a message box.
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <thread>
 
 #include <algorithm>
 #include <cstdio>
@@ -178,6 +184,61 @@ TEST_F(HelpTest, AMissingFileIsNamedInAMessageBox) {
     EXPECT_FALSE(WinHelp(owner_, "NOSUCH.hlp", HELP_INDEX, 0));
     EXPECT_EQ(shown, "Cannot open the help file NOSUCH.hlp.");
     EXPECT_EQ(Viewer(), 0);
+}
+
+// A FIFO or a folder of the help file's name in the current directory is
+// passed over (a FIFO would block the reading), and the installed file is shown.
+TEST_F(HelpTest, SomethingOtherThanAFileOfTheNameDoesNotHideTheInstalledOne) {
+    char self[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    ASSERT_GT(n, 0);
+    const std::string program(self, static_cast<std::size_t>(n));
+    const std::string programFolder = program.substr(0, program.rfind('/'));
+    const std::string name = "installed_" + std::to_string(getpid()) + ".hlp";
+    std::ofstream(programFolder + "/" + name, std::ios::binary) << kHelpText;
+    char cwd[4096];
+    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+    const std::string work = ::testing::TempDir() + "help_cwd_" + std::to_string(getpid());
+    struct Case {
+        const char* kind;
+        int (*make)(const char*);
+    } cases[] = {
+        {"fifo", [](const char* p) { return ::mkfifo(p, 0644); }},
+        {"folder", [](const char* p) { return ::mkdir(p, 0755); }},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(work);
+        std::filesystem::create_directory(work);
+        ASSERT_EQ(::chdir(work.c_str()), 0);
+        ASSERT_EQ(c.make(name.c_str()), 0);
+        // Should the reading wait on the FIFO, a writer that comes and goes
+        // lets it end (it reads an empty file), so that the test fails, not hangs.
+        std::atomic<bool> done{false};
+        std::thread release([&] {
+            for (int i = 0; i < 50 && !done; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (!done)
+                ::close(::open((work + "/" + name).c_str(), O_WRONLY | O_NONBLOCK));
+        });
+        std::string shown;
+        WhenIdle([&shown] {
+            for (const WindowInfo& w : ListWindows())
+                if (w.text == "Help")
+                    shown = MessageBoxText(w.hwnd);
+            PressKey(VK_RETURN);
+        });
+        EXPECT_TRUE(WinHelp(owner_, name.c_str(), HELP_INDEX, 0)) << c.kind;
+        done = true;
+        release.join();
+        Settle();
+        EXPECT_EQ(shown, "") << c.kind;
+        EXPECT_NE(Viewer(), 0) << c.kind;
+        WinHelp(owner_, name.c_str(), HELP_QUIT, 0);
+        Settle();
+        ASSERT_EQ(::chdir(cwd), 0);
+    }
+    std::filesystem::remove_all(work);
+    std::remove((programFolder + "/" + name).c_str());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <cstring>
 #include <set>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <win16/win16.h>
@@ -41,6 +42,28 @@ TEST_F(FilesTest, BareNamesAreFoundInTheCurrentThenTheDataDirectory) {
 
     EXPECT_EQ(OpenFile("missing.ntl", &info, OF_READ), HFILE_ERROR);
     EXPECT_EQ(info.nErrCode, 2);
+}
+
+// A FIFO would block the opening, a folder read as empty: the search passes
+// over both to the data directory's file.
+TEST_F(FilesTest, TheSearchPassesOverWhatIsNoOrdinaryFile) {
+    write(path("rec.ntl"), "from data");
+    std::filesystem::create_directory(path("work"));
+    ASSERT_EQ(::mkfifo(path("work/rec.ntl").c_str(), 0644), 0);
+    std::filesystem::create_directory(path("work/dir.ntl"));
+    char cwd[4096];
+    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(::chdir(path("work").c_str()), 0);
+    OFSTRUCT info;
+    HFILE file = OpenFile("rec.ntl", &info, OF_READ);
+    EXPECT_EQ(std::string(info.szPathName), path("rec.ntl"));
+    char buffer[16] = {};
+    EXPECT_EQ(_lread(file, buffer, sizeof buffer), 9u);
+    _lclose(file);
+    EXPECT_EQ(OpenFile("dir.ntl", &info, OF_READ), HFILE_ERROR);
+    EXPECT_EQ(OpenFile(path("work/rec.ntl").c_str(), &info, OF_READ), HFILE_ERROR);
+    EXPECT_EQ(info.nErrCode, ERROR_FILE_NOT_FOUND);
+    ASSERT_EQ(::chdir(cwd), 0);
 }
 
 TEST_F(FilesTest, ACreatedFileReplacesTheOldOneOnlyWhenClosed) {

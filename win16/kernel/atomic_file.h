@@ -1,29 +1,60 @@
-// Replacing a file as a whole: the new content goes to a temporary file beside
-// it, is flushed to disk, and is renamed over the old file only when complete.
+// Replacing a file as a whole. The new content goes to a staged file beside
+// the file, is flushed to disk, and takes the file's place only when it is
+// complete; a crash or a failed write leaves the old file as it was.
+//
+// - Symbolic links are followed: the file that a link leads to is replaced,
+//   and the link stays.
+// - A file that exists is replaced only when it may be opened for writing
+//   and is an ordinary file; its mode, and where the process may its owner,
+//   carry over. A new file gets the mode that the umask gives.
+// - A file that did not exist when the staging began never replaces one
+//   that appeared since.
+// - When the folder refuses a new file but the file itself may be written,
+//   the file is rewritten in place instead.
+// - After a commit, the file and its folder entry are on the disk.
+//
+// Every failure is noted for GetLastFileError.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 
 namespace win16 {
 
 class StagedFile {
   public:
-    // Opens a temporary file beside the target (whose directory must exist).
-    explicit StagedFile(std::string target);
+    explicit StagedFile(const std::string& target);
     ~StagedFile(); // discards what was not committed
     StagedFile(const StagedFile&) = delete;
     StagedFile& operator=(const StagedFile&) = delete;
 
     bool isOpen() const { return fd_ >= 0; }
-    int descriptor() const { return fd_; }
-    // Flushes, closes and renames over the target; false leaves the target as it was.
+    // The staged file, for reading and seeking; -1 while the file is
+    // rewritten in place (the new content is then kept in memory).
+    int descriptor() const { return inPlace_ ? -1 : fd_; }
+    // False on a failed write: the file will then not be committed.
+    bool write(const void* data, std::size_t size);
+    // Puts the new content in the file's place; false leaves the file as it was.
     bool commit();
 
   private:
-    std::string target_;
-    std::string temporary_;
+    bool checkTarget();
+    bool stageBeside();
+    bool rewriteInPlace();
+    bool moveIntoPlace();
+    void fail(int error, const std::string& path, bool aboutFolder);
+
+    std::string target_; // links followed
+    std::string staged_;
     int fd_ = -1;
+    int targetFd_ = -1; // the existing file, opened for writing
+    bool targetExisted_ = false;
+    struct stat old_ {}; // the existing file's mode and owner
+    bool inPlace_ = false;
+    bool failed_ = false;
+    std::string pending_; // the content for a rewrite in place
 };
 
 // Writes the whole content in one replacement.

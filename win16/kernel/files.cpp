@@ -1,5 +1,7 @@
 // OpenFile and the _l functions: DOS-style file handles over POSIX files. A
-// created file is staged beside its target and replaces it when it is closed.
+// created file is staged beside its target and replaces it when it is closed;
+// a file that is read is used only when it is an ordinary file.
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <map>
@@ -8,20 +10,18 @@
 #include <unistd.h>
 
 #include "kernel/atomic_file.h"
+#include "kernel/file_error.h"
 #include "kernel/paths.h"
+#include "kernel/regular_file.h"
 #include "win16/kernel.h"
 
 namespace win16 {
 namespace {
 
 struct OpenedFile {
-    int fd = -1;
+    int fd = -1;                        // -1 for a file rewritten in place
     std::unique_ptr<StagedFile> staged; // set for a created file
 };
-
-// DOS error codes, as OFSTRUCT reports them.
-constexpr WORD ErrorFileNotFound = 2;
-constexpr WORD ErrorAccessDenied = 5;
 
 class FileTable {
   public:
@@ -71,12 +71,17 @@ bool Describe(LPOFSTRUCT info, const std::string& path, WORD error) {
     return true;
 }
 
-HFILE Fail(LPOFSTRUCT info, WORD error) {
+HFILE Fail(LPOFSTRUCT info) {
     if (info != nullptr) {
         info->cBytes = sizeof *info;
-        info->nErrCode = error;
+        info->nErrCode = GetLastFileError(nullptr, 0);
     }
     return HFILE_ERROR;
+}
+
+HFILE Fail(LPOFSTRUCT info, WORD error, const std::string& path) {
+    NoteFileErrorCode(error, path);
+    return Fail(info);
 }
 
 int AccessFlags(UINT style) {
@@ -93,15 +98,31 @@ int AccessFlags(UINT style) {
 HFILE Create(const std::string& name, LPOFSTRUCT info) {
     std::string path = paths::CreationPath(name);
     if (!Describe(info, path, 0))
-        return Fail(info, ErrorAccessDenied);
-    std::string directory = path.substr(0, path.rfind('/') + 1);
-    if (!directory.empty() && !paths::MakeDirectories(directory))
-        return Fail(info, ErrorAccessDenied);
+        return Fail(info, ERROR_FILENAME_EXCED_RANGE, path);
+    paths::MakeProgramFolder(FolderOf(path));
     OpenedFile file;
     file.staged = std::make_unique<StagedFile>(path);
     if (!file.staged->isOpen())
-        return Fail(info, ErrorAccessDenied);
+        return Fail(info);
     file.fd = file.staged->descriptor();
+    return Files().add(std::move(file));
+}
+
+HFILE Delete(const std::string& path, LPOFSTRUCT info) {
+    if (::unlink(path.c_str()) == 0)
+        return 1;
+    NoteFileError(errno, path, FileConcern::Folder);
+    return Fail(info);
+}
+
+HFILE Open(const std::string& path, LPOFSTRUCT info, UINT style) {
+    const int fd = OpenRegularFile(path, AccessFlags(style));
+    if (fd < 0) {
+        NoteFileError(errno, path, FileConcern::File);
+        return Fail(info);
+    }
+    OpenedFile file;
+    file.fd = fd;
     return Files().add(std::move(file));
 }
 
@@ -111,26 +132,21 @@ HFILE Create(const std::string& name, LPOFSTRUCT info) {
 HFILE OpenFile(LPCSTR name, LPOFSTRUCT info, UINT style) {
     using namespace win16;
     if (name == nullptr)
-        return Fail(info, ErrorFileNotFound);
+        return Fail(info, ERROR_FILE_NOT_FOUND, "");
     if (style & OF_CREATE)
         return Create(name, info);
     if (style & OF_PARSE)
         return Describe(info, paths::CreationPath(name), 0) ? 0 : HFILE_ERROR;
     std::string path = paths::FindExisting(name);
     if (path.empty())
-        return Fail(info, ErrorFileNotFound);
+        return Fail(info, ERROR_FILE_NOT_FOUND, name);
     if (!Describe(info, path, 0))
-        return Fail(info, ErrorFileNotFound);
+        return Fail(info, ERROR_FILENAME_EXCED_RANGE, path);
     if (style & OF_DELETE)
-        return ::unlink(path.c_str()) == 0 ? 1 : Fail(info, ErrorAccessDenied);
+        return Delete(path, info);
     if (style & OF_EXIST)
         return 1;
-    int fd = ::open(path.c_str(), AccessFlags(style) | O_CLOEXEC);
-    if (fd < 0)
-        return Fail(info, ErrorAccessDenied);
-    OpenedFile file;
-    file.fd = fd;
-    return Files().add(std::move(file));
+    return Open(path, info, style);
 }
 
 HFILE _lcreat(LPCSTR name, int) {
@@ -140,7 +156,7 @@ HFILE _lcreat(LPCSTR name, int) {
 
 UINT _lread(HFILE handle, LPVOID buffer, UINT count) {
     win16::OpenedFile* file = win16::Files().find(handle);
-    if (file == nullptr)
+    if (file == nullptr || file->fd < 0)
         return static_cast<UINT>(HFILE_ERROR);
     UINT total = 0;
     auto* bytes = static_cast<char*>(buffer);
@@ -159,11 +175,18 @@ UINT _lwrite(HFILE handle, LPCSTR buffer, UINT count) {
     win16::OpenedFile* file = win16::Files().find(handle);
     if (file == nullptr)
         return static_cast<UINT>(HFILE_ERROR);
+    // A failed write to a created file also keeps it from replacing the old one.
+    if (file->staged)
+        return file->staged->write(buffer, count) ? count : static_cast<UINT>(HFILE_ERROR);
     UINT total = 0;
     while (total < count) {
         ssize_t n = ::write(file->fd, buffer + total, count - total);
-        if (n <= 0)
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            win16::NoteFileError(n < 0 ? errno : ENOSPC, "", win16::FileConcern::File);
             return static_cast<UINT>(HFILE_ERROR);
+        }
         total = static_cast<UINT>(total + n);
     }
     return total;
@@ -171,7 +194,7 @@ UINT _lwrite(HFILE handle, LPCSTR buffer, UINT count) {
 
 LONG _llseek(HFILE handle, LONG offset, int origin) {
     win16::OpenedFile* file = win16::Files().find(handle);
-    if (file == nullptr || origin < 0 || origin > 2)
+    if (file == nullptr || file->fd < 0 || origin < 0 || origin > 2)
         return HFILE_ERROR;
     static const int whence[] = {SEEK_SET, SEEK_CUR, SEEK_END};
     off_t position = ::lseek(file->fd, offset, whence[origin]);

@@ -1,8 +1,11 @@
 #include "kernel/paths.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace win16::paths {
 namespace {
@@ -40,10 +43,32 @@ bool IsBare(const std::string& name) {
     return name.find('/') == std::string::npos;
 }
 
-bool MakeDirectories(const std::string& directory) {
+bool MakeProgramFolder(const std::string& folder) {
+    std::string name = folder;
+    while (name.size() > 1 && name.back() == '/')
+        name.pop_back();
     std::error_code error;
-    std::filesystem::create_directories(directory, error);
-    return std::filesystem::is_directory(directory, error);
+    if (name == SettingsDirectory() || name == DataDirectory())
+        std::filesystem::create_directories(name, error);
+    return std::filesystem::is_directory(name, error);
+}
+
+std::string FinalTarget(const std::string& path) {
+    constexpr int MostLinks = 40; // as the system's own lookup allows
+    std::string at = path;
+    for (int links = 0; links < MostLinks; ++links) {
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(at.c_str(), target, sizeof target);
+        if (n < 0 || n == static_cast<ssize_t>(sizeof target))
+            return at; // not a link, or nothing there yet
+        std::string next(target, static_cast<std::size_t>(n));
+        const std::size_t slash = at.rfind('/');
+        if (next.front() != '/' && slash != std::string::npos)
+            next = at.substr(0, slash + 1) + next;
+        at = std::move(next);
+    }
+    errno = ELOOP;
+    return "";
 }
 
 std::string SettingsFilePath(const std::string& name) {

@@ -12,8 +12,14 @@ std::string DataDirectory();
 
 // A name without a directory part.
 bool IsBare(const std::string& name);
-// Creates the directory and its parents; true when it exists afterwards.
-bool MakeDirectories(const std::string& directory);
+// True when the folder exists afterwards. Only the settings and the data
+// directory (and their parents) are created: a path into folders that do not
+// exist is a mistake to report, not a place to make.
+bool MakeProgramFolder(const std::string& folder);
+
+// Where a path leads when its symbolic links are followed (the last link's
+// target, which may not exist yet); empty, with errno set, for a loop of links.
+std::string FinalTarget(const std::string& path);
 
 // The settings file a name means.
 std::string SettingsFilePath(const std::string& name);

@@ -1,11 +1,17 @@
-// GetPrivateProfileString and WritePrivateProfileString over SettingsFile.
+// GetPrivateProfileString and WritePrivateProfileString over SettingsFile. A
+// write reads the file again under its lock, changes the one entry and
+// replaces the whole file, so that no writer loses another's entries.
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "kernel/atomic_file.h"
+#include "kernel/file_error.h"
+#include "kernel/file_lock.h"
 #include "kernel/paths.h"
+#include "kernel/regular_file.h"
 #include "kernel/settings_file.h"
 #include "win16/kernel.h"
 
@@ -63,7 +69,8 @@ int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPS
                             LPCSTR file) {
     if (buffer == nullptr || size <= 0 || file == nullptr)
         return 0;
-    auto settings = win16::SettingsFile::Load(win16::paths::SettingsFilePath(file));
+    const auto settings = win16::SettingsFile::Load(win16::paths::SettingsFilePath(file))
+                              .value_or(win16::SettingsFile());
     if (section == nullptr)
         return CopyNameList(settings.sections(), buffer, size);
     if (key == nullptr)
@@ -76,16 +83,30 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
     if (section == nullptr || file == nullptr || !Writable(section, Part::Section) ||
         !Writable(key, Part::Key) || !Writable(value, Part::Value))
         return FALSE;
-    std::string path = win16::paths::SettingsFilePath(file);
-    auto settings = win16::SettingsFile::Load(path);
+    const std::string path = win16::paths::FinalTarget(win16::paths::SettingsFilePath(file));
+    if (path.empty()) {
+        win16::NoteFileError(errno, file, win16::FileConcern::File);
+        return FALSE;
+    }
+    win16::paths::MakeProgramFolder(win16::FolderOf(path));
+    const win16::FileLock lock(path);
+    if (!lock.isLocked())
+        return FALSE;
+    // A file that cannot be read whole is kept as it is: writing back a part
+    // of it would lose the rest.
+    std::string text;
+    if (win16::ReadWhole(lock.descriptor(), text, static_cast<std::size_t>(-1)) !=
+        win16::ReadResult::Read) {
+        win16::NoteFileErrorCode(ERROR_READ_FAULT, path);
+        return FALSE;
+    }
+    auto settings = win16::SettingsFile::Parse(text);
+    text.clear();
     if (key == nullptr)
         settings.removeSection(section);
     else if (value == nullptr)
         settings.removeKey(section, key);
     else
         settings.set(section, key, value);
-    std::string directory = path.substr(0, path.rfind('/') + 1);
-    if (!directory.empty() && !win16::paths::MakeDirectories(directory))
-        return FALSE;
     return win16::ReplaceFile(path, settings.text()) ? TRUE : FALSE;
 }

@@ -1,7 +1,9 @@
 #include "kernel/settings_file.h"
 
-#include <fstream>
 #include <strings.h>
+#include <unistd.h>
+
+#include "kernel/regular_file.h"
 
 namespace win16 {
 namespace {
@@ -50,10 +52,17 @@ SettingsFile::Line SettingsFile::Classify(std::string text) {
 
 SettingsFile SettingsFile::Parse(std::string_view text) {
     SettingsFile file;
+    constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+    if (text.starts_with(Utf8Mark)) {
+        file.byteOrderMark_ = Utf8Mark;
+        text.remove_prefix(Utf8Mark.size());
+    }
     while (!text.empty()) {
         std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r')
+        // Carriage returns before the newline are line ending, never content:
+        // a value read with one would lose it on the next rewrite.
+        while (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         file.lines_.push_back(Classify(std::string(line)));
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
@@ -61,17 +70,18 @@ SettingsFile SettingsFile::Parse(std::string_view text) {
     return file;
 }
 
-SettingsFile SettingsFile::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+std::optional<SettingsFile> SettingsFile::Load(const std::string& path) {
     std::string text;
-    char chunk[4096];
-    while (in && text.size() < MaxBytes) {
-        in.read(chunk, sizeof chunk);
-        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    switch (ReadRegularFile(path, text)) {
+        case ReadResult::Read:
+            return Parse(text);
+        case ReadResult::Missing:
+            // Something that is not an ordinary file is not missing: it stays.
+            return ::access(path.c_str(), F_OK) == 0 ? std::nullopt : std::optional(SettingsFile());
+        case ReadResult::Failed:
+            break;
     }
-    if (text.size() > MaxBytes)
-        text.resize(MaxBytes);
-    return Parse(text);
+    return std::nullopt;
 }
 
 bool SettingsFile::findSection(std::string_view section, std::size_t& first,
@@ -163,7 +173,7 @@ void SettingsFile::removeSection(std::string_view section) {
 }
 
 std::string SettingsFile::text() const {
-    std::string out;
+    std::string out = byteOrderMark_;
     for (const Line& line : lines_) {
         out.append(line.text);
         out.push_back('\n');

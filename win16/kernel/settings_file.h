@@ -11,9 +11,11 @@ namespace win16 {
 
 class SettingsFile {
   public:
-    // Reads at most MaxBytes of text; a missing file is an empty one.
-    static constexpr std::size_t MaxBytes = 1 << 20;
-    static SettingsFile Load(const std::string& path);
+    // The whole file, however large; a missing file is an empty one. None
+    // when it could not be read whole or is not an ordinary file: such a file
+    // gives the defaults, and is never written back.
+    static std::optional<SettingsFile> Load(const std::string& path);
+    // A UTF-8 byte-order mark at the start is kept aside, not read as text.
     static SettingsFile Parse(std::string_view text);
 
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
@@ -36,6 +38,7 @@ class SettingsFile {
     // The lines [first, last) that belong to the section, after its header.
     bool findSection(std::string_view section, std::size_t& first, std::size_t& last) const;
 
+    std::string byteOrderMark_;
     std::vector<Line> lines_;
 };
 

@@ -24,7 +24,8 @@ int MulDiv(int number, int numerator, int denominator);
 int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size,
                             LPCSTR file);
 // A null value removes the key, a null key the whole section. The file is
-// replaced atomically.
+// read again under a lock on it and replaced whole; a file that cannot be read
+// whole, or is not an ordinary file, is not written.
 BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file);
 
 // ---- Files ------------------------------------------------------------------
@@ -65,7 +66,10 @@ constexpr int READ_WRITE = 2;
 // A bare name is looked for in the current directory, then in the data
 // directory; a file created under a bare name goes to the data directory.
 // A created file (OF_CREATE, _lcreat) replaces the old one only when it is
-// closed, so a crash in between leaves the old file whole.
+// closed and every write succeeded, so a crash or a full disk leaves the old
+// file whole (more in kernel/atomic_file.h). A file that is read must be an
+// ordinary file: anything else of the name is passed over like a missing file.
+// Only the settings and the data directory are created when missing.
 HFILE OpenFile(LPCSTR name, LPOFSTRUCT info, UINT style);
 HFILE _lcreat(LPCSTR name, int attributes);
 UINT _lread(HFILE file, LPVOID buffer, UINT count);
@@ -75,9 +79,34 @@ HFILE _lclose(HFILE file);
 
 // A new unique name "<dir>/~<prefix><hex>.tmp" in the data directory; with
 // unique 0 the number is chosen and an empty file of that name is made, so
-// that the number stays taken. The drive letter has no meaning here.
+// that the number stays taken. Each call looks on from the number that the
+// last one took; an error other than "exists" ends the search at once. The
+// drive letter has no meaning here.
 constexpr BYTE TF_FORCEDRIVE = 0x80;
 UINT GetTempFileName(BYTE driveLetter, LPCSTR prefix, UINT unique, LPSTR tempFileName);
+
+// ---- File errors ------------------------------------------------------------
+// The DOS error codes that OFSTRUCT and GetLastFileError report.
+constexpr WORD ERROR_FILE_NOT_FOUND = 2;
+constexpr WORD ERROR_PATH_NOT_FOUND = 3; // the folder does not exist
+constexpr WORD ERROR_TOO_MANY_OPEN_FILES = 4;
+constexpr WORD ERROR_ACCESS_DENIED = 5; // the file may not be written
+constexpr WORD ERROR_NOT_ENOUGH_MEMORY = 8;
+constexpr WORD ERROR_INVALID_ACCESS = 12; // not an ordinary file (a device, a folder, a pipe)
+constexpr WORD ERROR_WRITE_PROTECT = 19;  // a read-only file system
+constexpr WORD ERROR_READ_FAULT = 30;     // the old file could not be read whole
+constexpr WORD ERROR_GEN_FAILURE = 31;    // any other failure of the disk
+constexpr WORD ERROR_FILE_EXISTS = 80;    // no unused name was left
+constexpr WORD ERROR_CANNOT_MAKE = 82;    // the folder refuses a new file
+constexpr WORD ERROR_DISK_FULL = 112;
+constexpr WORD ERROR_FILENAME_EXCED_RANGE = 206;
+
+// Why the latest failed file operation (OpenFile, _lwrite, _lclose,
+// GetTempFileName, WritePrivateProfileString) failed, and into path (when not
+// null) the file or folder that the failure concerns: the folder for a
+// read-only or full file system and for a folder that refuses a new file or
+// does not exist, otherwise the file. 0 before any failure.
+WORD GetLastFileError(LPSTR path, int size);
 
 // ---- Global memory blocks ---------------------------------------------------
 constexpr UINT GMEM_FIXED = 0x0000;

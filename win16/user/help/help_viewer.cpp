@@ -7,11 +7,10 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "kernel/regular_file.h"
 #include "user/help/help_file.h"
 #include "win16/controls.h"
 #include "win16/gdi.h"
@@ -73,18 +72,11 @@ HFONT TitleFont() {
 
 constexpr COLORREF kJumpColour = RGB(0, 128, 0);
 
+// Only an ordinary file is read (a FIFO would block, a folder read as empty),
+// so that the search goes on past anything else of the name.
 bool ReadFile(const std::string& path, std::string* text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::string bytes(static_cast<std::size_t>(kMaxFileSize) + 1, '\0');
-    in.read(bytes.data(), kMaxFileSize + 1);
-    const std::streamsize got = in.gcount();
-    if (got > kMaxFileSize)
-        return false;
-    bytes.resize(static_cast<std::size_t>(got));
-    *text = std::move(bytes);
-    return true;
+    return win16::ReadRegularFile(path, *text, static_cast<std::size_t>(kMaxFileSize)) ==
+           win16::ReadResult::Read;
 }
 
 std::string ExecutableDirectory() {
