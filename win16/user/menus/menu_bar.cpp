@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "user/menus/menu_window.h"
+#include "user/wm/classic_painter.h"
 #include "user/wm/nonclient_hooks.h"
 #include "user/wm/window_internal.h"
 #include "win16/gdi.h"
@@ -85,21 +86,15 @@ Menu* LaidOutBar(HWND hwnd, RECT* barOnScreen) {
     return menu;
 }
 
-void Fill(HDC dc, const RECT& r, int colour) {
-    FillRect(dc, &r, GetSysColorBrush(colour));
-}
-
 void PaintItem(HDC dc, const MenuItem& item, const RECT& r, bool highlighted) {
     if (item.flags & MF_BITMAP) {
-        Fill(dc, RECT{r.left, r.top, r.right - 1, r.bottom}, COLOR_BTNFACE);
-        Fill(dc, RECT{r.right - 1, r.top, r.right, r.bottom}, COLOR_WINDOWFRAME);
-        DrawSystemBoxGlyph(dc, RECT{r.left, r.top, r.right - 1, r.bottom});
+        classic::DrawSystemBox(dc, RECT{r.left, r.top, r.right - 1, r.bottom});
         if (highlighted)
             InvertRect(dc, &r);
         return;
     }
     if (highlighted)
-        Fill(dc, r, COLOR_HIGHLIGHT);
+        classic::Fill(dc, r, COLOR_HIGHLIGHT);
     const int colour = highlighted       ? COLOR_HIGHLIGHTTEXT
                        : item.isGrayed() ? COLOR_GRAYTEXT
                                          : COLOR_MENUTEXT;
@@ -136,8 +131,8 @@ void PaintMenuBar(HWND hwnd, HDC dc, const RECT& bar) {
         return;
     LayoutBar(*menu, bar.right - bar.left);
     const int line = GetSystemMetrics(SM_CYBORDER);
-    Fill(dc, RECT{bar.left, bar.top, bar.right, bar.bottom - line}, COLOR_MENU);
-    Fill(dc, RECT{bar.left, bar.bottom - line, bar.right, bar.bottom}, COLOR_WINDOWFRAME);
+    classic::Fill(dc, RECT{bar.left, bar.top, bar.right, bar.bottom - line}, COLOR_MENU);
+    classic::Fill(dc, RECT{bar.left, bar.bottom - line, bar.right, bar.bottom}, COLOR_WINDOWFRAME);
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, bar.left, bar.top, bar.right, bar.bottom - line);
     SetBkMode(dc, TRANSPARENT);
@@ -149,7 +144,10 @@ void PaintMenuBar(HWND hwnd, HDC dc, const RECT& bar) {
     }
     if (menu->maximizedChild) {
         const int box = BoxWidth();
-        DrawRestoreBox(dc, RECT{bar.right - box, bar.top, bar.right, bar.top + RowHeight()});
+        // Its black line on the left, then the box.
+        classic::DrawCaptionBox(
+            dc, RECT{bar.right - box + 1, bar.top, bar.right, bar.top + RowHeight()},
+            classic::CaptionGlyph::Restore, false);
     }
     RestoreDC(dc, saved);
 }

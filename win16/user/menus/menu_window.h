@@ -55,8 +55,5 @@ SIZE MenuTextExtent(const std::string& label);
 void PrepareSystemMenu(HWND hwnd, HMENU menu);
 // The window whose system menu this is, or 0.
 HWND SystemMenuOwner(HMENU menu);
-// Draws the system-menu box's bar, centred in `box`.
-void DrawSystemBoxGlyph(HDC dc, const RECT& box);
-void DrawRestoreBox(HDC dc, const RECT& box);
 
 } // namespace win16::user

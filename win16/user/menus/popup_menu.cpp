@@ -6,6 +6,7 @@
 #include <map>
 
 #include "user/menus/menu_window.h"
+#include "user/wm/classic_painter.h"
 #include "user/wm/window_internal.h"
 #include "win16/gdi.h"
 
@@ -34,10 +35,6 @@ int ItemHeight() {
     return GetSystemMetrics(SM_CYMENU);
 }
 
-void Fill(HDC dc, const RECT& r, int colour) {
-    FillRect(dc, &r, GetSysColorBrush(colour));
-}
-
 // Lays the items out in one column; returns the size of the window.
 SIZE Layout(PopupState& state) {
     Menu* menu = FindMenu(state.menu);
@@ -61,37 +58,23 @@ SIZE Layout(PopupState& state) {
     return SIZE{inner + 2 * kBorder, y + kBorder};
 }
 
-void DrawCheckMark(HDC dc, int left, int centreY, int colour) {
-    // A tick seven pixels wide, two pixels thick.
-    static constexpr int kRise[7] = {2, 3, 4, 3, 2, 1, 0};
-    for (int i = 0; i < 7; ++i) {
-        const int y = centreY - 2 + kRise[i];
-        Fill(dc, RECT{left + i, y - 1, left + i + 1, y + 1}, colour);
-    }
-}
-
-void DrawSubmenuArrow(HDC dc, int right, int centreY, int colour) {
-    for (int i = 0; i < 4; ++i)
-        Fill(dc, RECT{right - 8 + i, centreY - 3 + i, right - 7 + i, centreY + 4 - i}, colour);
-}
-
 void PaintItem(HDC dc, const PopupState& state, const MenuItem& item, bool highlighted) {
     const RECT& r = item.rect;
     if (item.isSeparator()) {
         const int y = (r.top + r.bottom) / 2;
-        Fill(dc, RECT{r.left, y, r.right, y + 1}, COLOR_WINDOWFRAME);
+        classic::Fill(dc, RECT{r.left, y, r.right, y + 1}, COLOR_WINDOWFRAME);
         return;
     }
     if (highlighted)
-        Fill(dc, r, COLOR_HIGHLIGHT);
+        classic::Fill(dc, r, COLOR_HIGHLIGHT);
     const int colour = highlighted       ? COLOR_HIGHLIGHTTEXT
                        : item.isGrayed() ? COLOR_GRAYTEXT
                                          : COLOR_MENUTEXT;
     const int centreY = (r.top + r.bottom) / 2;
     if (item.flags & MF_CHECKED)
-        DrawCheckMark(dc, r.left + 4, centreY, colour);
+        classic::DrawCheckMark(dc, r.left + 4, centreY, colour);
     if (item.isPopup())
-        DrawSubmenuArrow(dc, r.right, centreY, colour);
+        classic::DrawSubmenuArrow(dc, r.right, centreY, colour);
     SetTextColor(dc, GetSysColor(colour));
     const std::string label = item.text.substr(0, item.text.find('\t'));
     RECT text{r.left + kCheckColumn, r.top, r.right, r.bottom};
@@ -112,8 +95,8 @@ void Paint(HWND hwnd) {
     GetClientRect(hwnd, &all);
     auto it = Popups().find(hwnd);
     if (it != Popups().end()) {
-        Fill(dc, all, COLOR_MENU);
-        FrameRect(dc, &all, GetSysColorBrush(COLOR_WINDOWFRAME));
+        classic::Fill(dc, all, COLOR_MENU);
+        classic::Frame(dc, all, COLOR_WINDOWFRAME);
         SetBkMode(dc, TRANSPARENT);
         if (const Menu* menu = FindMenu(it->second.menu))
             for (std::size_t i = 0; i < menu->items.size(); ++i)

@@ -1,7 +1,6 @@
 // System menus: one per window that asks for it, made from the standard
 // items (Restore, Move, Size, Minimize, Maximize, Close; a document window
-// of an MDI client closes with Ctrl+F4 and has Next), and the boxes that
-// stand for them on the frame.
+// of an MDI client closes with Ctrl+F4 and has Next).
 #include <cstring>
 #include <map>
 
@@ -56,10 +55,6 @@ HMENU MakeSystemMenu(HWND hwnd) {
     return menu;
 }
 
-void Fill(HDC dc, const RECT& r, int colour) {
-    FillRect(dc, &r, GetSysColorBrush(colour));
-}
-
 void Enable(HMENU menu, UINT command, bool enabled) {
     EnableMenuItem(menu, command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
 }
@@ -80,33 +75,6 @@ void PrepareSystemMenu(HWND hwnd, HMENU menu) {
 HWND SystemMenuOwner(HMENU handle) {
     const Menu* menu = FindMenu(handle);
     return menu ? menu->systemOwner : HWND{0};
-}
-
-void DrawSystemBoxGlyph(HDC dc, const RECT& box) {
-    // A white bar with a black outline and a grey shadow.
-    const int cx = (box.left + box.right) / 2;
-    const int cy = (box.top + box.bottom) / 2;
-    const RECT bar{cx - 6, cy - 2, cx + 6, cy + 1};
-    Fill(dc, RECT{bar.left + 1, bar.top + 1, bar.right + 1, bar.bottom + 1}, COLOR_BTNSHADOW);
-    Fill(dc, bar, COLOR_WINDOWFRAME);
-    Fill(dc, RECT{bar.left + 1, bar.top + 1, bar.right - 1, bar.bottom - 1}, COLOR_BTNHIGHLIGHT);
-}
-
-void DrawRestoreBox(HDC dc, const RECT& r) {
-    Fill(dc, RECT{r.left, r.top, r.left + 1, r.bottom}, COLOR_WINDOWFRAME);
-    const RECT box{r.left + 1, r.top, r.right, r.bottom};
-    Fill(dc, box, COLOR_BTNFACE);
-    Fill(dc, RECT{box.left, box.top, box.right - 1, box.top + 1}, COLOR_BTNHIGHLIGHT);
-    Fill(dc, RECT{box.left, box.top, box.left + 1, box.bottom - 1}, COLOR_BTNHIGHLIGHT);
-    Fill(dc, RECT{box.left + 1, box.bottom - 2, box.right, box.bottom}, COLOR_BTNSHADOW);
-    Fill(dc, RECT{box.right - 2, box.top + 1, box.right, box.bottom}, COLOR_BTNSHADOW);
-    // Two triangles, one pointing up above one pointing down.
-    const int cx = (box.left + box.right - 1) / 2;
-    const int cy = (box.top + box.bottom - 1) / 2;
-    for (int i = 0; i < 4; ++i) {
-        Fill(dc, RECT{cx - i, cy - 5 + i, cx + i + 1, cy - 4 + i}, COLOR_BTNTEXT);
-        Fill(dc, RECT{cx - i, cy + 5 - i, cx + i + 1, cy + 6 - i}, COLOR_BTNTEXT);
-    }
 }
 
 } // namespace win16::user

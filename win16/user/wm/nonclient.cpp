@@ -3,6 +3,7 @@
 // and maximize boxes, then the menu bar and the window scroll bars of hooks.
 #include <algorithm>
 
+#include "user/wm/classic_painter.h"
 #include "user/wm/nonclient_hooks.h"
 #include "user/wm/window_internal.h"
 #include "win16/gdi.h"
@@ -94,91 +95,13 @@ FrameLayout Layout(const Window& w) {
     return l;
 }
 
-void Fill(HDC dc, const RECT& r, int colour) {
-    FillRect(dc, &r, GetSysColorBrush(colour));
-}
-
-void Frame(HDC dc, const RECT& r, int colour) {
-    FrameRect(dc, &r, GetSysColorBrush(colour));
-}
-
-RECT Inset(const RECT& r, int by) {
-    return RECT{r.left + by, r.top + by, r.right - by, r.bottom - by};
-}
-
 void PaintBorder(HDC dc, const Window& w, const FrameLayout& l, int width, int height) {
-    RECT all{0, 0, width, height};
-    int f = l.frame;
-    if (f == 0)
-        return;
-    Frame(dc, all, COLOR_WINDOWFRAME);
-    if (f == 1)
-        return;
-    bool dialog = !(w.style & WS_THICKFRAME);
-    int band = dialog ? (w.frameActive ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION)
-                      : (w.frameActive ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER);
-    for (int i = 1; i < f - 1; ++i)
-        Frame(dc, Inset(all, i), band);
-    Frame(dc, Inset(all, f - 1), COLOR_WINDOWFRAME);
-    if (dialog)
-        return;
-    // The notches that mark where the corners of a sizing border begin.
-    int corner = GetSystemMetrics(SM_CYCAPTION) + f - 1;
-    Fill(dc, RECT{corner, 0, corner + 1, f}, COLOR_WINDOWFRAME);
-    Fill(dc, RECT{width - corner - 1, 0, width - corner, f}, COLOR_WINDOWFRAME);
-    Fill(dc, RECT{corner, height - f, corner + 1, height}, COLOR_WINDOWFRAME);
-    Fill(dc, RECT{width - corner - 1, height - f, width - corner, height}, COLOR_WINDOWFRAME);
-    Fill(dc, RECT{0, corner, f, corner + 1}, COLOR_WINDOWFRAME);
-    Fill(dc, RECT{width - f, corner, width, corner + 1}, COLOR_WINDOWFRAME);
-    Fill(dc, RECT{0, height - corner - 1, f, height - corner}, COLOR_WINDOWFRAME);
-    Fill(dc, RECT{width - f, height - corner - 1, width, height - corner}, COLOR_WINDOWFRAME);
-}
-
-void PaintSystemBox(HDC dc, const RECT& box) {
-    Fill(dc, box, COLOR_BTNFACE);
-    Fill(dc, RECT{box.right, box.top, box.right + 1, box.bottom}, COLOR_WINDOWFRAME);
-    // The bar: white with a black outline and a grey shadow.
-    int cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
-    RECT bar{cx - 6, cy - 2, cx + 6, cy + 1};
-    Fill(dc, RECT{bar.left + 1, bar.top + 1, bar.right + 1, bar.bottom + 1}, COLOR_BTNSHADOW);
-    Fill(dc, bar, COLOR_WINDOWFRAME);
-    Fill(dc, Inset(bar, 1), COLOR_BTNHIGHLIGHT);
-}
-
-// A black triangle of `rows` rows pointing up or down, its tip at (cx, tipY).
-void PaintTriangle(HDC dc, int cx, int tipY, int rows, bool up) {
-    for (int i = 0; i < rows; ++i) {
-        int y = up ? tipY + i : tipY - i;
-        Fill(dc, RECT{cx - i, y, cx + i + 1, y + 1}, COLOR_BTNTEXT);
-    }
-}
-
-enum class BoxGlyph { Minimize, Maximize, Restore };
-
-void PaintSizeBox(HDC dc, const RECT& box, BoxGlyph glyph, bool pressed) {
-    Fill(dc, RECT{box.left - 1, box.top, box.left, box.bottom}, COLOR_WINDOWFRAME);
-    Fill(dc, box, COLOR_BTNFACE);
-    int light = pressed ? COLOR_BTNSHADOW : COLOR_BTNHIGHLIGHT;
-    int dark = pressed ? COLOR_BTNHIGHLIGHT : COLOR_BTNSHADOW;
-    Fill(dc, RECT{box.left, box.top, box.right - 1, box.top + 1}, light);
-    Fill(dc, RECT{box.left, box.top, box.left + 1, box.bottom - 1}, light);
-    Fill(dc, RECT{box.left + 1, box.bottom - 2, box.right, box.bottom}, dark);
-    Fill(dc, RECT{box.right - 2, box.top + 1, box.right, box.bottom}, dark);
-    int shift = pressed ? 1 : 0;
-    int cx = (box.left + box.right - 1) / 2 + shift;
-    int cy = (box.top + box.bottom - 1) / 2 + shift;
-    switch (glyph) {
-        case BoxGlyph::Minimize:
-            PaintTriangle(dc, cx, cy + 2, 4, false);
-            break;
-        case BoxGlyph::Maximize:
-            PaintTriangle(dc, cx, cy - 2, 4, true);
-            break;
-        case BoxGlyph::Restore:
-            PaintTriangle(dc, cx, cy - 5, 4, true);
-            PaintTriangle(dc, cx, cy + 5, 4, false);
-            break;
-    }
+    const bool dialog = !(w.style & WS_THICKFRAME);
+    const int band = dialog ? (w.frameActive ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION)
+                            : (w.frameActive ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER);
+    // A sizing border's notches mark where its corners begin.
+    const int notchAt = dialog ? 0 : GetSystemMetrics(SM_CYCAPTION) + l.frame - 1;
+    classic::DrawWindowBorder(dc, RECT{0, 0, width, height}, l.frame, band, notchAt);
 }
 
 struct PressedBox {
@@ -193,18 +116,21 @@ PressedBox& Pressed() {
 }
 
 void PaintCaption(HDC dc, const Window& w, const FrameLayout& l) {
-    Fill(dc, l.caption, w.frameActive ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
-    Fill(dc, RECT{l.caption.left, l.caption.bottom, l.caption.right, l.caption.bottom + 1},
-         COLOR_WINDOWFRAME);
+    classic::Fill(dc, l.caption, w.frameActive ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
+    classic::Fill(dc, RECT{l.caption.left, l.caption.bottom, l.caption.right, l.caption.bottom + 1},
+                  COLOR_WINDOWFRAME);
     const PressedBox& p = Pressed();
     bool here = p.hwnd == w.handle && p.down;
     if (w.style & WS_SYSMENU)
-        PaintSystemBox(dc, l.sysBox);
+        classic::DrawSystemBox(dc, l.sysBox);
     if (w.style & WS_MAXIMIZEBOX)
-        PaintSizeBox(dc, l.maxBox, (w.style & WS_MAXIMIZE) ? BoxGlyph::Restore : BoxGlyph::Maximize,
-                     here && p.hit == HTMAXBUTTON);
+        classic::DrawCaptionBox(dc, l.maxBox,
+                                (w.style & WS_MAXIMIZE) ? classic::CaptionGlyph::Restore
+                                                        : classic::CaptionGlyph::Maximize,
+                                here && p.hit == HTMAXBUTTON);
     if (w.style & WS_MINIMIZEBOX)
-        PaintSizeBox(dc, l.minBox, BoxGlyph::Minimize, here && p.hit == HTMINBUTTON);
+        classic::DrawCaptionBox(dc, l.minBox, classic::CaptionGlyph::Minimize,
+                                here && p.hit == HTMINBUTTON);
     if (w.text.empty() || IsEmptyRect(l.title))
         return;
     int saved = SaveDC(dc);
@@ -307,8 +233,8 @@ void PaintFrame(Window& w) {
     if ((v || h) && Hooks().paintScrollBars)
         Hooks().paintScrollBars(hwnd, dc, v ? &l.vScroll : nullptr, h ? &l.hScroll : nullptr);
     if (v && h) // the corner between the two bars
-        Fill(dc, RECT{l.vScroll.left, l.hScroll.top, l.vScroll.right, l.hScroll.bottom},
-             COLOR_BTNFACE);
+        classic::Fill(dc, RECT{l.vScroll.left, l.hScroll.top, l.vScroll.right, l.hScroll.bottom},
+                      COLOR_BTNFACE);
     ReleaseDC(hwnd, dc);
 }
 
