@@ -10,6 +10,7 @@
 
 // The MDI client destroys the window at once.
 static void CloseDocument(HWND window) {
+    MarkClosing(window);
     SendMessage(GetParent(window), WM_MDIDESTROY, window, 0);
 }
 

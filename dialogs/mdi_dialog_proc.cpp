@@ -76,6 +76,7 @@ static LRESULT CloseMdiDialog(HWND window, UINT message, WPARAM wParam, LPARAM l
         }
         return 0;
     }
+    MarkClosing(window);
     SendMessage(client, WM_MDIRESTORE, window, 0);
     return DefMDIChildProc(window, message, wParam, lParam);
 }
@@ -156,6 +157,7 @@ static void DestroyMdiDialog(HWND window, UINT message, WPARAM wParam, LPARAM lP
     }
     if (GetProp(window, WindowIconProp) != 0)
         RemoveProp(window, WindowIconProp);
+    RemoveProp(window, MAKEINTATOM(ClosingAtom));
     RemoveOpenDialog(window);
 }
 

@@ -50,8 +50,8 @@ void StepForward(FieldDay& d) {
         d.yy = 0;
 }
 
-// A day that does not fit its month after the step (typed as 02/31) is
-// lowered once more, and no further.
+// A day that does not fit its month after the step (from a typed 02/31) is
+// lowered until it does, so the step always lands on a day that exists.
 void StepBack(FieldDay& d) {
     --d.day;
     if (d.day == 0) {
@@ -61,10 +61,8 @@ void StepBack(FieldDay& d) {
             d.month = 12;
             --d.yy;
         }
-        while (!Fits(d))
-            --d.day;
     }
-    if (!Fits(d))
+    while (d.day > 1 && !Fits(d))
         --d.day;
     if (d.yy < 0)
         d.yy = 99;

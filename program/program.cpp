@@ -71,3 +71,11 @@ void PostToFrame(HWND dialog, WORD command) {
         frame = FrameWindow;
     PostMessage(frame, WM_COMMAND, command, 0);
 }
+
+void MarkClosing(HWND window) {
+    SetProp(window, MAKEINTATOM(ClosingAtom), 1);
+}
+
+BOOL IsClosing(HWND window) {
+    return GetProp(window, MAKEINTATOM(ClosingAtom)) != 0;
+}

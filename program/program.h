@@ -35,6 +35,11 @@ extern HICON ListIcon;
 
 // The document window's property that holds its frame, by integer atom.
 constexpr WORD FrameWindowAtom = 0x100;
+// Set from a document window's close until it is gone: a window that is
+// being closed shows no entry problems.
+constexpr WORD ClosingAtom = 0x101;
+void MarkClosing(HWND window);
+BOOL IsClosing(HWND window);
 
 // A document window's request to the frame, handled after the current message.
 void PostToFrame(HWND dialog, WORD command);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "ephemeris/calendar.h"
+#include "program/program.h"
 #include "records/birth_record.h"
 #include "resources/ids.h"
 
@@ -38,7 +39,7 @@ int CheckBirthRecord() {
 }
 
 void ShowEntryProblem(HWND window, int problem, WORD control) {
-    if (problem < 1 || problem > EntryProblemCount)
+    if (problem < 1 || problem > EntryProblemCount || IsClosing(window))
         return;
     const EntryProblem& row = EntryProblemTable[problem - 1];
     MessageBox(window, row.message, "", MB_OK);

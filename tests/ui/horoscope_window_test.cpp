@@ -111,6 +111,59 @@ TEST_F(HoroscopeWindowTest, ATypedDateShowsItsHoroscopeAndARejectedOneComplainsO
     EXPECT_EQ(GetActiveWindow(), FrameWindow);
 }
 
+// Stepping from a rejected day lands on a day that exists.
+TEST_F(HoroscopeWindowTest, TheLowerArrowFromARejectedDayGivesTheLastDayOfTheMonth) {
+    StartOn({2026, 12, 20});
+    HWND field = GetDlgItem(Horoscope(), HoroscopeDateField);
+    ClickControl(Horoscope(), HoroscopeDateField);
+    Settle();
+    SendMessage(field, EM_SETSEL, 0, MAKELONG(0, -1));
+    win16::automation::TypeText("023193");
+    const POINT arrow = win16::automation::CentreOf(GetDlgItem(Horoscope(), DayBackButton));
+    win16::automation::Press(arrow.x, arrow.y);
+    win16::automation::ReleaseLeftButtonAfter(1);
+    EXPECT_EQ(SettleAnsweringMessageBox(), "Sorry, I can't use this date");
+    win16::automation::Release(arrow.x, arrow.y);
+    Settle();
+    EXPECT_EQ(DateField(), "02/28/93");
+    EXPECT_EQ(Shown(), "02/28/1993");
+    EXPECT_EQ(Title(), "Mary's horoscope for 2/28/1993");
+}
+
+// A window that is being closed says nothing about the text left in its date field.
+struct ClosingKey {
+    const char* name;
+    int key;
+    unsigned modifiers;
+};
+
+class ClosingHoroscope : public HoroscopeWindowTest,
+                         public ::testing::WithParamInterface<ClosingKey> {};
+
+TEST_P(ClosingHoroscope, WithARejectedDateShowsNoMessage) {
+    StartOn({2026, 12, 20});
+    HWND field = GetDlgItem(Horoscope(), HoroscopeDateField);
+    ClickControl(Horoscope(), HoroscopeDateField);
+    Settle();
+    SendMessage(field, EM_SETSEL, 0, MAKELONG(0, -1));
+    win16::automation::TypeText("023193");
+    bool boxShown = false;
+    win16::automation::WhenIdle([&] {
+        boxShown = true;
+        win16::automation::PressKey(VK_RETURN);
+    });
+    win16::automation::PressKey(GetParam().key, GetParam().modifiers);
+    Settle();
+    EXPECT_FALSE(boxShown);
+    EXPECT_EQ(Horoscope(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ClosingHoroscope,
+                         ::testing::Values(ClosingKey{"Escape", VK_ESCAPE, 0u},
+                                           ClosingKey{"CtrlF4", VK_F4,
+                                                      win16::automation::kControl}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(HoroscopeWindowTest, SwitchingThePreferenceRebuildsTheOpenReport) {
     StartOn({2026, 12, 20});
     TypeDate("011594");
