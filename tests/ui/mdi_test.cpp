@@ -389,6 +389,55 @@ TEST_F(MdiTest, ADoubleClickOnASystemBoxClosesItsWindow) {
     EXPECT_EQ(Title(frame_), "Zodikon");
 }
 
+// The white inside of the system-menu box's bar: 10 pixels long on a
+// top-level window, 6 on a document window.
+int WhiteIn(const RECT& r) {
+    int white = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            white += PixelAt(x, y) == RGB(255, 255, 255);
+    return white;
+}
+
+TEST_F(MdiTest, DocumentWindowsShowTheShortSystemBar) {
+    const int f = GetSystemMetrics(SM_CXFRAME), size = GetSystemMetrics(SM_CXSIZE);
+    const RECT frame = Rect(frame_), doc = Rect(docs_[2]);
+    EXPECT_EQ(
+        WhiteIn(RECT{frame.left + f, frame.top + f, frame.left + f + size - 1, frame.top + f + 18}),
+        10);
+    EXPECT_EQ(WhiteIn(RECT{doc.left + f, doc.top + f, doc.left + f + size - 1, doc.top + f + 18}),
+              6);
+    // Maximized, its box on the frame's menu bar keeps the short bar.
+    SendMessage(client, WM_MDIMAXIMIZE, docs_[2], 0);
+    Settle();
+    EXPECT_EQ(WhiteIn(win16::user::BarItemOnScreen(frame_, 0)), 6);
+}
+
+// A disabled item is grey on the highlight bar too, and Enter on it does nothing.
+TEST_F(MdiTest, AHighlightedDisabledItemStaysGreyAndIgnoresEnter) {
+    PressKey(VK_SUBTRACT, kAlt);
+    Settle();
+    const HWND popup = ui::OpenPopup();
+    ASSERT_NE(popup, 0);
+    ASSERT_EQ(win16::user::HighlightedPopupItem(popup), 0) << "Restore, disabled";
+    const RECT restore = win16::user::PopupItemOnScreen(popup, 0);
+    int grey = 0, white = 0;
+    for (int y = restore.top; y < restore.bottom; ++y)
+        for (int x = restore.left; x < restore.right; ++x) {
+            grey += PixelAt(x, y) == RGB(128, 128, 128);
+            white += PixelAt(x, y) == RGB(255, 255, 255);
+        }
+    EXPECT_GT(grey, 20);
+    EXPECT_EQ(white, 0);
+    ui::Log() = ui::MenuLog{};
+    PressKey(VK_RETURN);
+    Settle();
+    EXPECT_EQ(ui::OpenPopup(), popup);
+    EXPECT_TRUE(ui::Log().sysCommands.empty());
+    PressKey(VK_ESCAPE);
+    Settle();
+}
+
 TEST_F(MdiTest, TheSystemMenusMoveMovesTheWindowByTheKeys) {
     const RECT before = Rect(docs_[2]);
     PressKey(VK_SUBTRACT, kAlt);

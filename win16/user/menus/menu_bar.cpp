@@ -88,16 +88,19 @@ Menu* LaidOutBar(HWND hwnd, RECT* barOnScreen) {
 
 void PaintItem(HDC dc, const MenuItem& item, const RECT& r, bool highlighted) {
     if (item.flags & MF_BITMAP) {
-        classic::DrawSystemBox(dc, RECT{r.left, r.top, r.right - 1, r.bottom});
+        // The maximized document window's system menu.
+        classic::DrawSystemBox(dc, RECT{r.left, r.top, r.right - 1, r.bottom},
+                               classic::SystemBar::Short);
         if (highlighted)
             InvertRect(dc, &r);
         return;
     }
     if (highlighted)
         classic::Fill(dc, r, COLOR_HIGHLIGHT);
-    const int colour = highlighted       ? COLOR_HIGHLIGHTTEXT
-                       : item.isGrayed() ? COLOR_GRAYTEXT
-                                         : COLOR_MENUTEXT;
+    // A disabled item stays grey, also on the highlight bar.
+    const int colour = item.isGrayed() ? COLOR_GRAYTEXT
+                       : highlighted   ? COLOR_HIGHLIGHTTEXT
+                                       : COLOR_MENUTEXT;
     SetTextColor(dc, GetSysColor(colour));
     RECT text = r;
     const std::string shown = item.text.substr(0, item.text.find('\t'));

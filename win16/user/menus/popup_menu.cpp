@@ -67,9 +67,10 @@ void PaintItem(HDC dc, const PopupState& state, const MenuItem& item, bool highl
     }
     if (highlighted)
         classic::Fill(dc, r, COLOR_HIGHLIGHT);
-    const int colour = highlighted       ? COLOR_HIGHLIGHTTEXT
-                       : item.isGrayed() ? COLOR_GRAYTEXT
-                                         : COLOR_MENUTEXT;
+    // A disabled item stays grey, also on the highlight bar.
+    const int colour = item.isGrayed() ? COLOR_GRAYTEXT
+                       : highlighted   ? COLOR_HIGHLIGHTTEXT
+                                       : COLOR_MENUTEXT;
     const int centreY = (r.top + r.bottom) / 2;
     if (item.flags & MF_CHECKED)
         classic::DrawCheckMark(dc, r.left + 4, centreY, colour);

@@ -140,12 +140,13 @@ void DrawWindowBorder(HDC dc, const RECT& all, int thickness, int bandColour, in
     Line(dc, r - f, b - n - 1, r, b - n, COLOR_WINDOWFRAME);
 }
 
-void DrawSystemBox(HDC dc, const RECT& box) {
+void DrawSystemBox(HDC dc, const RECT& box, SystemBar length) {
     Fill(dc, box, COLOR_BTNFACE);
     Line(dc, box.right, box.top, box.right + 1, box.bottom, COLOR_WINDOWFRAME);
     // The bar: white with a black outline and a grey shadow.
     const int cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
-    const RECT bar{cx - 6, cy - 2, cx + 6, cy + 1};
+    const int half = length == SystemBar::Long ? 6 : 4;
+    const RECT bar{cx - half, cy - 2, cx + half, cy + 1};
     Line(dc, bar.left + 1, bar.top + 1, bar.right + 1, bar.bottom + 1, COLOR_BTNSHADOW);
     Fill(dc, bar, COLOR_WINDOWFRAME);
     Fill(dc, Inset(bar, 1), COLOR_BTNHIGHLIGHT);

@@ -11,6 +11,9 @@ namespace win16::user::classic {
 
 enum class Arrow { Up, Down, Left, Right };
 enum class CaptionGlyph { Minimize, Maximize, Restore };
+// The system-menu box's bar: long on a top-level window, short on a document
+// window (a child with a caption), whether in its caption or on the menu bar.
+enum class SystemBar { Long, Short };
 
 // Fills a rectangle with a system colour (COLOR_*); an empty one is left alone.
 void Fill(HDC dc, const RECT& r, int sysColour);
@@ -36,7 +39,7 @@ void DrawFocusFrame(HDC dc, const RECT& r);
 void DrawWindowBorder(HDC dc, const RECT& all, int thickness, int bandColour, int notchAt);
 // The system-menu box: the face, a black line just right of `box`, and the
 // bar centred in it.
-void DrawSystemBox(HDC dc, const RECT& box);
+void DrawSystemBox(HDC dc, const RECT& box, SystemBar bar);
 // A minimize, maximize or restore box: a black line just left of `box`, the
 // face with a 2-pixel bevel (inverted and the glyph shifted while pressed).
 void DrawCaptionBox(HDC dc, const RECT& box, CaptionGlyph glyph, bool pressed);

@@ -122,7 +122,9 @@ void PaintCaption(HDC dc, const Window& w, const FrameLayout& l) {
     const PressedBox& p = Pressed();
     bool here = p.hwnd == w.handle && p.down;
     if (w.style & WS_SYSMENU)
-        classic::DrawSystemBox(dc, l.sysBox);
+        classic::DrawSystemBox(dc, l.sysBox,
+                               (w.style & WS_CHILD) ? classic::SystemBar::Short
+                                                    : classic::SystemBar::Long);
     if (w.style & WS_MAXIMIZEBOX)
         classic::DrawCaptionBox(dc, l.maxBox,
                                 (w.style & WS_MAXIMIZE) ? classic::CaptionGlyph::Restore
