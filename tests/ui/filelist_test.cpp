@@ -121,7 +121,8 @@ TEST_F(FileListTest, NothingSelectedActsOnNoEntryNotEvenAnEmptyKey) {
     Settle();
     EXPECT_TRUE(std::filesystem::exists(RecordPath({"Mary Smith", ""})));
     EXPECT_EQ(Setting(FilesSection, ""), RecordPath({"Mary Smith", ""}));
-    EXPECT_EQ(Items(IDM_DELETE_FILE, IDC_DELETE_LIST), (std::vector<std::string>{"Mary Smith", ""}));
+    EXPECT_EQ(Items(IDM_DELETE_FILE, IDC_DELETE_LIST),
+              (std::vector<std::string>{"Mary Smith", ""}));
 
     Command(IDM_GET_FILE);
     ClickControl(Document(IDM_GET_FILE), IDC_GET_FILE_OK);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "ephemeris/chart.h"
 #include "records/birth_info_window.h"
@@ -217,6 +218,56 @@ TEST_F(BirthInfoTest, EscapeClosesTheWindow) {
     automation::PressKey(VK_ESCAPE);
     Settle();
     EXPECT_EQ(Document(IDM_BIRTH_INFO), 0);
+}
+
+// Minimized, the window keeps the keys itself: typing, Tab and Enter reach
+// none of its fields, and a control asked to take the focus gives it to the
+// window. Restored, the focus goes back to the field that had it.
+TEST_F(BirthInfoTest, MinimizedItTakesTheKeysItselfAndGivesThemBackWhenRestored) {
+    HWND info = Start();
+    Focus(info, IDC_NAME);
+    SendMessage(info, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    Settle();
+    ASSERT_TRUE(IsIconic(info));
+    EXPECT_EQ(GetFocus(), info);
+    automation::TypeText("Zed\t\r");
+    Settle();
+    EXPECT_EQ(GetFocus(), info);
+    EXPECT_EQ(ControlText(info, IDC_NAME), "");
+    SetFocus(GetDlgItem(info, IDC_BIRTH_DATE));
+    EXPECT_EQ(GetFocus(), info);
+    // Ctrl+F6 to it and back keeps the focus on the icon too.
+    automation::PressKey(VK_F6, automation::kControl);
+    automation::PressKey(VK_F6, automation::kControl);
+    Settle();
+    EXPECT_TRUE(GetFocus() == info || !IsChild(info, GetFocus()));
+    SendMessage(info, WM_SYSCOMMAND, SC_RESTORE, 0);
+    Settle();
+    EXPECT_FALSE(IsIconic(info));
+    EXPECT_EQ(GetFocus(), GetDlgItem(info, IDC_NAME));
+}
+
+// The icon shows only the icon: none of the window's controls show through.
+TEST_F(BirthInfoTest, ItsIconShowsNoneOfItsControls) {
+    HWND info = Start();
+    SendMessage(info, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    Settle();
+    ASSERT_TRUE(IsIconic(info));
+    const RECT icon = automation::Describe(info).rect;
+    auto pixels = [&] {
+        std::vector<COLORREF> all;
+        for (int y = icon.top; y < icon.bottom; ++y)
+            for (int x = icon.left; x < icon.right; ++x)
+                all.push_back(Pixel(x, y));
+        return all;
+    };
+    const std::vector<COLORREF> shown = pixels();
+    // The same icon with every control hidden.
+    for (HWND c = GetWindow(info, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+        ShowWindow(c, SW_HIDE);
+    InvalidateRect(info, nullptr, TRUE);
+    Settle();
+    EXPECT_TRUE(shown == pixels());
 }
 
 } // namespace

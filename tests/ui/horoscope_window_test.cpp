@@ -114,12 +114,12 @@ TEST_F(HoroscopeWindowTest, ATypedDateShowsItsHoroscopeAndARejectedOneComplainsO
 // Stepping from a rejected day lands on a day that exists.
 TEST_F(HoroscopeWindowTest, TheLowerArrowFromARejectedDayGivesTheLastDayOfTheMonth) {
     StartOn({2026, 12, 20});
-    HWND field = GetDlgItem(Horoscope(), HoroscopeDateField);
-    ClickControl(Horoscope(), HoroscopeDateField);
+    HWND field = GetDlgItem(Horoscope(), IDC_HOROSCOPE_DATE);
+    ClickControl(Horoscope(), IDC_HOROSCOPE_DATE);
     Settle();
     SendMessage(field, EM_SETSEL, 0, MAKELONG(0, -1));
     win16::automation::TypeText("023193");
-    const POINT arrow = win16::automation::CentreOf(GetDlgItem(Horoscope(), DayBackButton));
+    const POINT arrow = win16::automation::CentreOf(GetDlgItem(Horoscope(), IDC_DAY_BACK));
     win16::automation::Press(arrow.x, arrow.y);
     win16::automation::ReleaseLeftButtonAfter(1);
     EXPECT_EQ(SettleAnsweringMessageBox(), "Sorry, I can't use this date");
@@ -142,8 +142,8 @@ class ClosingHoroscope : public HoroscopeWindowTest,
 
 TEST_P(ClosingHoroscope, WithARejectedDateShowsNoMessage) {
     StartOn({2026, 12, 20});
-    HWND field = GetDlgItem(Horoscope(), HoroscopeDateField);
-    ClickControl(Horoscope(), HoroscopeDateField);
+    HWND field = GetDlgItem(Horoscope(), IDC_HOROSCOPE_DATE);
+    ClickControl(Horoscope(), IDC_HOROSCOPE_DATE);
     Settle();
     SendMessage(field, EM_SETSEL, 0, MAKELONG(0, -1));
     win16::automation::TypeText("023193");

@@ -255,7 +255,7 @@ TEST_F(MdiTest, MinimizedWindowsBecomeIconsWithOwnedTitles) {
     const RECT icon = Rect(docs_[2]);
     EXPECT_EQ(icon.right - icon.left, GetSystemMetrics(SM_CXICON));
     EXPECT_LT(icon.bottom, clientRect.bottom);
-    EXPECT_GT(icon.top, clientRect.bottom - GetSystemMetrics(SM_CYICONSPACING));
+    EXPECT_GT(icon.top, clientRect.bottom - 2 * GetSystemMetrics(SM_CYICONSPACING));
     ui::SaveShot("mdi-icons");
     // Move one icon away by dragging it, then arrange them again.
     Drag(icon.left + 16, icon.top + 16, icon.left + 216, icon.top - 100);
@@ -264,7 +264,7 @@ TEST_F(MdiTest, MinimizedWindowsBecomeIconsWithOwnedTitles) {
     ChooseFromWindowMenu(2);
     ASSERT_FALSE(ui::Log().commands.empty());
     EXPECT_EQ(ui::Log().commands.back(), kArrangeIcons);
-    EXPECT_GT(Rect(docs_[2]).top, clientRect.bottom - GetSystemMetrics(SM_CYICONSPACING));
+    EXPECT_EQ(Rect(docs_[2]).top, icon.top);
     const RECT titleRect = Rect(FindByClass("#32772", "Document 3"));
     EXPECT_EQ(titleRect.top, Rect(docs_[2]).bottom + 2);
     // A double click on the icon opens it again, and its title goes.
@@ -273,6 +273,42 @@ TEST_F(MdiTest, MinimizedWindowsBecomeIconsWithOwnedTitles) {
     Settle();
     EXPECT_FALSE(IsIconic(docs_[2]));
     EXPECT_EQ(OwnedChildren(), 1);
+}
+
+// Icons and their whole titles (four lines at most) fit inside the client,
+// in rows from the bottom up.
+TEST_F(MdiTest, IconsAndTheirWholeTitlesFitInTheClient) {
+    SetWindowText(docs_[0], "Mary's horoscope for 12/20/2026");
+    RECT clientRect;
+    GetWindowRect(client, &clientRect);
+    // Enough icons for two rows.
+    std::vector<HWND> all(docs_, docs_ + 3);
+    for (int i = 0; i < 8; ++i)
+        all.push_back(Create(("Birth Information " + std::to_string(i)).c_str(), 0, 0, 200, 100));
+    Settle();
+    for (HWND doc : all)
+        SendMessage(doc, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    SendMessage(client, WM_MDIACTIVATE, docs_[0], 0);
+    SendMessage(client, WM_MDIICONARRANGE, 0, 0);
+    Settle();
+    std::vector<int> rows;
+    for (HWND doc : all) {
+        const RECT icon = Rect(doc);
+        char text[128];
+        GetWindowText(doc, text, sizeof text);
+        const RECT title = Rect(FindByClass("#32772", text));
+        EXPECT_LE(title.bottom, clientRect.bottom) << text;
+        EXPECT_GE(icon.top, clientRect.top) << text;
+        EXPECT_EQ(title.top, icon.bottom + 2) << text;
+        if (std::find(rows.begin(), rows.end(), icon.top) == rows.end())
+            rows.push_back(icon.top);
+    }
+    ASSERT_EQ(rows.size(), 2u);
+    // The long title takes four lines, and the row above clears it.
+    const RECT longTitle = Rect(FindByClass("#32772", "Mary's horoscope for 12/20/2026"));
+    EXPECT_GE(longTitle.bottom - longTitle.top, 4 * 12);
+    EXPECT_GE(std::max(rows[0], rows[1]) - std::min(rows[0], rows[1]),
+              GetSystemMetrics(SM_CYICON) + longTitle.bottom - longTitle.top + 2);
 }
 
 TEST_F(MdiTest, AnIconThatRefusesToOpenStaysAnIcon) {

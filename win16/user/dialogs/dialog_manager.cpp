@@ -89,6 +89,8 @@ void DialogFocus(HWND control) {
 }
 
 void RestoreFocus(HWND dlg, DialogState& state) {
+    if (IsIconic(dlg)) // a minimized dialog keeps the keys itself
+        return;
     HWND target = state.savedFocus;
     if (!IsWindow(target) || !IsChild(dlg, target) || !Usable(target))
         target = GetNextDlgTabItem(dlg, 0, FALSE);
@@ -274,6 +276,9 @@ BOOL IsDialogMessage(HWND dlg, LPMSG msg) {
     if (!msg || !IsWindow(dlg))
         return FALSE;
     if (msg->hwnd != dlg && !IsChild(dlg, msg->hwnd))
+        return FALSE;
+    // A minimized dialog has no controls to move between.
+    if (IsIconic(dlg))
         return FALSE;
     switch (msg->message) {
         case WM_KEYDOWN: {

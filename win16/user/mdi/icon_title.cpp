@@ -19,12 +19,6 @@ std::map<HWND, HWND>& Titles() {
     return titles;
 }
 
-HFONT TitleFont() {
-    // Icon titles use a small face, 8 points at 96 pixels per inch.
-    static HFONT font = CreateFont(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
-    return font;
-}
-
 HWND OwnerOf(HWND title) {
     return GetWindow(title, GW_OWNER);
 }
@@ -43,7 +37,7 @@ void Paint(HWND hwnd) {
     FillRect(dc, &r, GetSysColorBrush(active ? COLOR_ACTIVECAPTION : COLOR_APPWORKSPACE));
     char text[256];
     GetWindowText(hwnd, text, sizeof text);
-    const HGDIOBJ old = SelectObject(dc, TitleFont());
+    const HGDIOBJ old = SelectObject(dc, IconTitleFont());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_WINDOWTEXT));
     RECT inner{r.left + kPadding, r.top + 1, r.right - kPadding, r.bottom};
@@ -98,7 +92,7 @@ RECT TitleRect(HWND child, HWND title) {
     char text[256];
     GetWindowText(title, text, sizeof text);
     HDC dc = GetDC(0);
-    const HGDIOBJ old = SelectObject(dc, TitleFont());
+    const HGDIOBJ old = SelectObject(dc, IconTitleFont());
     const int widest = GetSystemMetrics(SM_CXICONSPACING) - 2 * kPadding;
     RECT measure{0, 0, widest, 0};
     DrawText(dc, text, -1, &measure, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);

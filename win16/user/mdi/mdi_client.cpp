@@ -122,7 +122,7 @@ void RestoreMaximized(ClientState& state) {
 RECT AreaAboveIcons(const ClientState& state) {
     RECT area = ClientArea(state);
     if (HasIcons(state))
-        area.bottom = std::max(area.top, area.bottom - GetSystemMetrics(SM_CYICONSPACING));
+        area.bottom = std::max(area.top, area.bottom - IconRowHeight());
     return area;
 }
 
@@ -187,16 +187,12 @@ void Cascade(ClientState& state) {
 
 void ArrangeIcons(ClientState& state) {
     const RECT area = ClientArea(state);
-    const int spacing = GetSystemMetrics(SM_CXICONSPACING);
-    const int icon = GetSystemMetrics(SM_CXICON);
-    const int perRow = std::max(1, static_cast<int>((area.right - area.left) / spacing));
     int slot = 0;
     for (HWND child : state.children) {
         if (!IsIconic(child))
             continue;
-        const int x = (slot % perRow) * spacing + (spacing - icon) / 2;
-        const int y = area.bottom - GetSystemMetrics(SM_CYICON) - 24 - (slot / perRow) * spacing;
-        SetWindowPos(child, 0, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        const POINT at = IconSlotPosition(area, slot);
+        SetWindowPos(child, 0, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         PlaceIconTitle(child);
         ++slot;
     }

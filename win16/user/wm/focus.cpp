@@ -17,6 +17,16 @@ FocusState& State() {
     return state;
 }
 
+// The outermost minimized window that holds `w`, or null.
+Window* MinimizedAncestor(Window& w) {
+    Window* found = nullptr;
+    for (Window* at = FindWindowObject(w.parent); at && at->parent != 0;
+         at = FindWindowObject(at->parent))
+        if (at->style & WS_MINIMIZE)
+            found = at;
+    return found;
+}
+
 bool IsMinimized(HWND hwnd) {
     Window* w = FindWindowObject(hwnd);
     return w && (w->style & WS_MINIMIZE);
@@ -91,6 +101,21 @@ void WindowGoingAway(Window& w, bool deactivate) {
         ActivateWindow(NextToActivate(hwnd), WA_ACTIVE);
 }
 
+// A control of a window that is minimized gives the keys up to the window,
+// which takes them itself as an icon does.
+void FocusOntoMinimized(HWND hwnd) {
+    const HWND focus = State().focus;
+    if (focus && focus != hwnd && IsChild(hwnd, focus))
+        SetFocus(hwnd);
+}
+
+// A restored window that kept the focus as an icon hands it on again, as it
+// does when it gets the focus (a dialog to its last control).
+void FocusBackIntoRestored(HWND hwnd) {
+    if (State().focus == hwnd)
+        SendMessage(hwnd, WM_SETFOCUS, hwnd, 0);
+}
+
 void ResetFocus() {
     State() = FocusState{};
 }
@@ -106,6 +131,13 @@ HWND SetFocus(HWND hwnd) {
         Window* w = FindWindowObject(hwnd);
         if (!w || w->parent == 0)
             return 0;
+        // Inside a minimized window the focus goes to that window.
+        if (Window* icon = MinimizedAncestor(*w)) {
+            w = icon;
+            hwnd = icon->handle;
+            if (hwnd == old)
+                return old;
+        }
         // Focusing a window in another top-level window activates that one first.
         Window& top = TopLevelOf(*w);
         if (top.handle != s.active) {

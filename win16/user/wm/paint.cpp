@@ -52,6 +52,8 @@ void SubtractSiblingsAbove(const Window& w, Region& region) {
 }
 
 void SubtractChildren(const Window& w, Region& region) {
+    if (w.style & WS_MINIMIZE) // its children are not shown over the icon
+        return;
     for (HWND h : w.children) {
         const Window* child = FindWindowObject(h);
         if (child && (child->style & WS_VISIBLE))
@@ -148,6 +150,8 @@ bool FindInTree(const Window& w, HWND* out) {
         *out = w.handle;
         return true;
     }
+    if (w.style & WS_MINIMIZE)
+        return false;
     // The bottom child first, so that what lies above is painted last.
     for (auto it = w.children.rbegin(); it != w.children.rend(); ++it)
         if (const Window* child = FindWindowObject(*it))

@@ -32,6 +32,15 @@ bool TrackCaptionBox(POINT screen, bool released);
 // Moves focus, capture and (unless only disabled) activation away from w.
 void WindowGoingAway(Window& w, bool deactivate = true);
 void ActivateWindow(HWND top, WPARAM how);
+// Moves the focus from a control of a window being minimized to the window.
+void FocusOntoMinimized(HWND hwnd);
+// The top-left corner of the n-th icon slot of an area: rows from the bottom
+// up, each tall enough for the icon and a four-line title below it.
+POINT IconSlotPosition(const RECT& area, int slot);
+int IconRowHeight();
+// The font of the titles under the icons.
+HFONT IconTitleFont();
+void FocusBackIntoRestored(HWND hwnd);
 HWND ActiveWindow();
 HWND NextToActivate(HWND leaving);
 

@@ -87,9 +87,10 @@ bool IsShown(const Window& w) {
     return true;
 }
 
+// A minimized window shows only its icon: its children are not drawn.
 bool IsDrawing(const Window& w) {
     for (const Window* at = &w; at; at = FindWindowObject(at->parent))
-        if (!(at->style & WS_VISIBLE) || !at->redraw)
+        if (!(at->style & WS_VISIBLE) || !at->redraw || (at != &w && (at->style & WS_MINIMIZE)))
             return false;
     return true;
 }
@@ -317,8 +318,9 @@ HWND WindowFromPoint(POINT pt) {
         }
     }
     // Descend through shown, enabled children under the point.
+    // A minimized window's children are not shown: the icon takes the point.
     for (Window* w = FindWindowObject(found); w;) {
-        if (!RectContains(ClientRectOnScreen(*w), pt))
+        if (!RectContains(ClientRectOnScreen(*w), pt) || (w->style & WS_MINIMIZE))
             break;
         Window* next = nullptr;
         for (HWND h : w->children) {

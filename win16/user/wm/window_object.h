@@ -82,6 +82,8 @@ bool IsTopLevel(const Window& w);
 Window& TopLevelOf(Window& w);
 // Whether the window and all its ancestors are shown (and drawing).
 bool IsShown(const Window& w);
+// Whether the window and all its ancestors are shown and drawing, and no
+// ancestor is minimized (a minimized window shows only its icon).
 bool IsDrawing(const Window& w);
 
 // Positions of a window's rectangles in screen coordinates and in its

@@ -24,8 +24,8 @@ WPARAM SizeKind(const Window& w) {
     return SIZE_RESTORED;
 }
 
-// Where the n-th minimized child sits: a row of icon slots along the bottom
-// of the parent's client area.
+// Where a minimized child sits: the first free icon slot of the parent's
+// client area.
 RECT IconSlot(const Window& w) {
     const Window* parent = FindWindowObject(w.parent);
     RECT area = parent ? RECT{0, 0, parent->client.right - parent->client.left,
@@ -33,11 +33,12 @@ RECT IconSlot(const Window& w) {
                        : RECT{0, 0, 640, 480};
     if (parent && parent->parent == 0)
         area = parent->rect;
-    int spacing = GetSystemMetrics(SM_CXICONSPACING);
-    int cx = GetSystemMetrics(SM_CXICON), cy = GetSystemMetrics(SM_CYICON);
+    const int cx = GetSystemMetrics(SM_CXICON), cy = GetSystemMetrics(SM_CYICON);
+    const int perRow =
+        std::max<int>(1, (area.right - area.left) / GetSystemMetrics(SM_CXICONSPACING));
     for (int slot = 0;; ++slot) {
-        int x = area.left + slot * spacing + (spacing - cx) / 2;
-        RECT r{x, area.bottom - cy - 24, x + cx, area.bottom - 24};
+        const POINT at = IconSlotPosition(area, slot);
+        RECT r{at.x, at.y, at.x + cx, at.y + cy};
         bool taken = false;
         if (parent)
             for (HWND h : parent->children) {
@@ -47,7 +48,8 @@ RECT IconSlot(const Window& w) {
                     IntersectRects(other->rect, r, &hit))
                     taken = true;
             }
-        if (!taken || x + spacing > area.right)
+        // Beyond the rows that fit, the icons pile up in the last slot.
+        if (!taken || at.y < area.top || slot >= 64 * perRow)
             return r;
     }
 }
@@ -166,6 +168,7 @@ BOOL ShowWindow(HWND hwnd, int command) {
     if (!w || w->parent == 0)
         return FALSE;
     BOOL wasShown = (w->style & WS_VISIBLE) != 0;
+    const bool wasMinimized = (w->style & WS_MINIMIZE) != 0;
     bool activate = false;
     switch (command) {
         case SW_HIDE:
@@ -185,6 +188,7 @@ BOOL ShowWindow(HWND hwnd, int command) {
                 SetShown(*w, true);
             }
             activate = command == SW_SHOWMINIMIZED;
+            FocusOntoMinimized(hwnd);
             if (command == SW_MINIMIZE && ActiveWindow() == hwnd)
                 ActivateWindow(NextToActivate(hwnd), WA_ACTIVE);
             break;
@@ -226,6 +230,11 @@ BOOL ShowWindow(HWND hwnd, int command) {
             SetShown(*w, true);
             break;
     }
+    w = FindWindowObject(hwnd);
+    if (!w)
+        return wasShown;
+    if (wasMinimized && !(w->style & WS_MINIMIZE))
+        FocusBackIntoRestored(hwnd);
     w = FindWindowObject(hwnd);
     if (!w)
         return wasShown;
