@@ -124,8 +124,11 @@ TEST_F(ListBoxTest, OwnerDrawnItemsAreMeasuredOnceAndDrawnAtEachChange) {
     Key(VK_DOWN);
     Key(VK_DOWN);
     std::vector<DrawItem> expected = {
-        // No selection yet: the first Down selects the item with the focus.
+        // No selection yet: the first Down selects the item with the focus,
+        // taking the focus off it and putting it back around the selection.
+        {30, 0, ODA_FOCUS, 0},
         {30, 0, ODA_SELECT, ODS_SELECTED | ODS_FOCUS},
+        {30, 0, ODA_FOCUS, ODS_SELECTED | ODS_FOCUS},
         // The second moves the focus off it, deselects it, and selects and
         // focuses the next.
         {30, 0, ODA_FOCUS, ODS_SELECTED},

@@ -1,6 +1,7 @@
 // Get File and Delete File: empty and full "Files" sections, opening and
 // deleting the chosen person, and a double click in each list.
 #include <filesystem>
+#include <vector>
 
 #include "horoscope_program.h"
 #include "records/birth_info_window.h"
@@ -150,6 +151,33 @@ TEST_F(FileListTest, DeleteFileDeletesTheRecordAndItsEntryAndStaysOpen) {
     EXPECT_NE(Document(IDM_DELETE_FILE), 0);
     EXPECT_STREQ(BirthRecord.name, "Mary Smith");
     EXPECT_EQ(std::string(CurrentRecordFile), RecordPath(people[0]));
+}
+
+// Down moves the selection and the focus rectangle together, in the list's
+// font: the list looks after each step as it does when drawn afresh.
+TEST_F(FileListTest, TheFocusRectangleFollowsTheSelection) {
+    SavePeople({{"Ann", "01/02/60"}, {"Bob", "03/04/61"}, {"Cid", "05/06/62"}});
+    StartProgram();
+    Command(CmdGetFile);
+    HWND list = GetDlgItem(Document(CmdGetFile), GetFileList);
+    SetFocus(list);
+    Settle();
+    const RECT area = win16::automation::Describe(list).rect;
+    auto pixels = [&] {
+        std::vector<COLORREF> all;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                all.push_back(Pixel(x, y));
+        return all;
+    };
+    for (int step = 0; step < 3; ++step) {
+        win16::automation::PressKey(VK_DOWN);
+        Settle();
+        const std::vector<COLORREF> stepped = pixels();
+        InvalidateRect(list, nullptr, TRUE);
+        Settle();
+        EXPECT_TRUE(stepped == pixels()) << "after Down number " << step + 1;
+    }
 }
 
 } // namespace

@@ -122,11 +122,12 @@ void DrawItemNow(ListBox& l, int i, UINT action) {
     HDC dc = GetDC(l.hwnd);
     RECT c = ClientRectOf(l.hwnd);
     IntersectClipRect(dc, c.left, c.top, c.right, c.bottom);
+    // The owner draws with the list's font, as when the whole list paints.
+    FontSelection font(dc, l.font);
     if (OwnerDrawn(l)) {
         DrawOwnerItem(l, dc, i, action);
     } else {
         HBRUSH brush = AskColours(l.hwnd, dc, CTLCOLOR_LISTBOX);
-        FontSelection font(dc, l.font);
         SetBkMode(dc, TRANSPARENT);
         DrawTextItem(l, dc, i, brush);
     }
@@ -188,12 +189,15 @@ void ShowItem(ListBox& l, int i) {
 }
 
 // Moves the selection and the focus rectangle to item i (-1: no selection),
-// drawing the items that change as the owner expects them.
+// drawing the items that change as the owner expects them: the focus off,
+// the selection, the focus on again (a selection drawing may cover the
+// focus rectangle of its item).
 void Select(ListBox& l, int i) {
     int oldSelected = l.selected, oldCaret = l.caret;
     if (i == oldSelected && (i < 0 || i == oldCaret))
         return;
-    if (l.focused && oldCaret != i && Valid(l, oldCaret)) {
+    const bool focusMoves = l.focused && Valid(l, oldCaret) && (oldCaret != i || i != oldSelected);
+    if (focusMoves) {
         l.caret = -1;
         DrawItemNow(l, oldCaret, ODA_FOCUS);
     }
@@ -207,7 +211,7 @@ void Select(ListBox& l, int i) {
         if (before == l.top) {
             if (i != oldSelected)
                 DrawItemNow(l, i, ODA_SELECT);
-            if (l.focused && i != oldCaret)
+            if (l.focused && (focusMoves || i != oldCaret))
                 DrawItemNow(l, i, ODA_FOCUS);
         }
     } else {
