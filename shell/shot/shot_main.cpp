@@ -136,6 +136,10 @@ void Run(const shot::Action& action) {
         case shot::Verb::Press:
             automation::Press(action.x, action.y);
             break;
+        case shot::Verb::Hold:
+            automation::Press(action.x, action.y);
+            automation::ReleaseLeftButtonAfter(static_cast<DWORD>(action.milliseconds));
+            break;
         case shot::Verb::Release:
             automation::Release(action.x, action.y);
             break;

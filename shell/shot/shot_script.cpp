@@ -112,6 +112,20 @@ std::string ParseLine(const std::string& line, int number, Script& script) {
             return "";
         }
     }
+    if (verb == "hold") {
+        // The button goes up by itself once the time has passed on the
+        // program's clock, so that code that waits for the release ends; the
+        // release message follows as an action of its own.
+        if (words.size() != 4 || !ParseInt(words[1], action.x) || !ParseInt(words[2], action.y) ||
+            !ParseInt(words[3], action.milliseconds) || action.milliseconds < 0 ||
+            action.milliseconds > 600000)
+            return "hold needs X, Y and 0-600000 milliseconds";
+        action.verb = Verb::Hold;
+        script.actions.push_back(action);
+        action.verb = Verb::Release;
+        script.actions.push_back(action);
+        return "";
+    }
     if (verb == "key") {
         if (words.size() != 2 || !ParseKeyName(words[1], action.virtualKey, action.modifiers))
             return "unknown key";

@@ -12,6 +12,7 @@ enum class Verb {
     Click,
     DoubleClick,
     Press,
+    Hold, // the press of `hold`; a Release action follows it
     Release,
     Move,
     Key,
@@ -31,6 +32,7 @@ struct Action {
     int virtualKey = 0;
     unsigned modifiers = 0;
     int scale = 1;
+    int milliseconds = 0;          // hold
     std::string text;              // type, shot
     std::vector<std::string> menu; // menu: the popup's text, then the item's
 };

@@ -45,6 +45,20 @@ TEST(ShotScript, ReadsEveryVerb) {
     EXPECT_EQ(a[11].verb, Verb::Dump);
 }
 
+// A hold is a press that lets go by itself after its time, then the release.
+TEST(ShotScript, AHoldIsAPressAndARelease) {
+    shot::ParseResult result = shot::ParseScript("hold 30 40 1000\nidle\n");
+    ASSERT_EQ(result.error, "");
+    const auto& a = result.script.actions;
+    ASSERT_EQ(a.size(), 3u);
+    EXPECT_EQ(a[0].verb, Verb::Hold);
+    EXPECT_EQ(a[0].milliseconds, 1000);
+    EXPECT_EQ(a[1].verb, Verb::Release);
+    EXPECT_EQ(a[1].x, 30);
+    EXPECT_EQ(a[1].y, 40);
+    EXPECT_EQ(a[1].line, 1);
+}
+
 TEST(ShotScript, KeyNames) {
     struct Case {
         const char* name;
@@ -107,6 +121,8 @@ TEST(ShotScript, ReportsTheFirstBadLine) {
         {"screen 10 10\n", "line 1: screen needs a width and a height of 64-4096"},
         {"control x\n", "line 1: control needs an id"},
         {"idle now\n", "line 1: unknown line \"idle now\""},
+        {"hold 1 2\n", "line 1: hold needs X, Y and 0-600000 milliseconds"},
+        {"hold 1 2 -5\n", "line 1: hold needs X, Y and 0-600000 milliseconds"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(shot::ParseScript(c.script).error, c.error) << c.script;
