@@ -158,8 +158,8 @@ TEST_F(FileListTest, DeleteFileDeletesTheRecordAndItsEntryAndStaysOpen) {
 TEST_F(FileListTest, TheFocusRectangleFollowsTheSelection) {
     SavePeople({{"Ann", "01/02/60"}, {"Bob", "03/04/61"}, {"Cid", "05/06/62"}});
     StartProgram();
-    Command(CmdGetFile);
-    HWND list = GetDlgItem(Document(CmdGetFile), GetFileList);
+    Command(IDM_GET_FILE);
+    HWND list = GetDlgItem(Document(IDM_GET_FILE), IDC_GET_LIST);
     SetFocus(list);
     Settle();
     const RECT area = win16::automation::Describe(list).rect;

@@ -9,6 +9,7 @@ zodikon_unit_test(ui_window_tests
     ${CMAKE_CURRENT_LIST_DIR}/window_messages_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_frame_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_region_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/window_timers_test.cpp
   LIBS ui_harness win16)
 # The region test looks at the window manager's own regions.
 target_include_directories(ui_window_tests PRIVATE ${PROJECT_SOURCE_DIR}/win16)

@@ -449,6 +449,24 @@ BOOL TranslateMessage(const MSG* msg);
 LRESULT DispatchMessage(const MSG* msg);
 LONG GetMessageTime();
 
+// Timers: WM_TIMER comes from the queue when nothing else waits there, once
+// for each time the interval has passed; with a procedure, DispatchMessage
+// calls it instead of the window's. A timer of no window gets a new id.
+UINT SetTimer(HWND hwnd, UINT id, UINT elapse, TIMERPROC proc);
+BOOL KillTimer(HWND hwnd, UINT id);
+
+// The caret: one for the whole system, owned by the window with the focus,
+// blinking every GetCaretBlinkTime() milliseconds. HideCaret calls nest:
+// each needs its ShowCaret before it shows again.
+BOOL CreateCaret(HWND hwnd, HBITMAP bitmap, int width, int height);
+BOOL DestroyCaret();
+BOOL HideCaret(HWND hwnd);
+BOOL ShowCaret(HWND hwnd);
+BOOL SetCaretPos(int x, int y);
+BOOL GetCaretPos(LPPOINT point);
+UINT GetCaretBlinkTime();
+BOOL SetCaretBlinkTime(UINT milliseconds);
+
 // ---------------------------------------------------------------------------
 // Painting
 // ---------------------------------------------------------------------------

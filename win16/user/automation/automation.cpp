@@ -1,6 +1,7 @@
 #include "win16/automation.h"
 
 #include <deque>
+#include <set>
 
 #include "backend/headless.h"
 #include "gdi/png.h"
@@ -107,6 +108,8 @@ void StartHeadless(int width, int height) {
     ResetPainting();
     ResetWindowManager();
     ResetMessageQueue();
+    ResetTimers();
+    ResetCaret();
     ResetFocus();
     ResetInput();
     ResetProgramClasses();
@@ -229,7 +232,14 @@ void SetMessageStep(MessageStep step) {
 int RunUntilIdle(int limit) {
     int handled = 0;
     MSG msg;
-    while (handled < limit && PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+    // A timer that comes round a second time while nothing else is waiting
+    // means the program is idle: on a clock that moves with every read, it
+    // would come round for ever.
+    std::set<std::pair<HWND, WPARAM>> timersSeen;
+    bool idle = false;
+    while (!idle && handled < limit && PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_TIMER)
+            idle = !timersSeen.insert({msg.hwnd, msg.wParam}).second;
         ++handled;
         if (msg.message == WM_QUIT) {
             Current().quitCode = static_cast<int>(static_cast<short>(msg.wParam));

@@ -140,12 +140,16 @@ LRESULT Handle(Edit& e, UINT message, WPARAM wParam, LPARAM lParam) {
             return Length(e);
         case WM_SETFOCUS:
             e.focused = true;
+            CreateCaret(hwnd, 0, 1, e.lineHeight);
+            PlaceCaret(e);
+            ShowCaret(hwnd);
             InvalidateRect(hwnd, nullptr, FALSE);
             Notify(hwnd, EN_SETFOCUS);
             GotFocus(hwnd);
             return 0;
         case WM_KILLFOCUS:
             e.focused = false;
+            DestroyCaret();
             if (e.mouseSelecting) {
                 e.mouseSelecting = false;
                 if (GetCapture() == hwnd)

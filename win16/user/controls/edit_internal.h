@@ -69,6 +69,7 @@ void MeasureFont(Edit& e);
 RECT FormatRect(const Edit& e);
 // Caret position in client coordinates (top of the line).
 POINT CaretPoint(const Edit& e);
+void PlaceCaret(const Edit& e);
 
 // edit_scroll.cpp
 void Relayout(Edit& e);

@@ -1,6 +1,6 @@
 // Drawing the edit control: the background and colours that the parent
 // chooses (WM_CTLCOLOR), the visible lines, the selection while the control
-// has the focus, and the caret.
+// has the focus, and the place of the system caret (which blinks by itself).
 #include <algorithm>
 
 #include "user/controls/edit_internal.h"
@@ -114,13 +114,19 @@ void Paint(Edit& e, HDC dc) {
     }
     RestoreDC(dc, saved);
 
-    if (e.focused) {
-        POINT caret = CaretPoint(e);
-        RECT bar{caret.x, caret.y, caret.x + 1, caret.y + e.lineHeight};
-        if (bar.left >= format.left - 1 && bar.left <= format.right && bar.top >= format.top &&
-            bar.top < format.bottom)
-            InvertRect(dc, &bar);
-    }
+    if (e.focused)
+        PlaceCaret(e);
+}
+
+// The system caret where the text's caret is; out of sight when that is
+// scrolled out of the format rectangle.
+void PlaceCaret(const Edit& e) {
+    const RECT format = FormatRect(e);
+    const POINT caret = CaretPoint(e);
+    const bool inView = caret.x >= format.left - 1 && caret.x <= format.right &&
+                        caret.y >= format.top && caret.y < format.bottom;
+    constexpr int kOutOfSight = -1000;
+    SetCaretPos(inView ? caret.x : kOutOfSight, inView ? caret.y : kOutOfSight);
 }
 
 } // namespace win16::user::controls::edit_control

@@ -1,6 +1,6 @@
 // The one message queue: posted messages first, then input, then the quit
-// request, then paint requests; when there is nothing, GetMessage sleeps in
-// the backend until input arrives.
+// request, then paint requests, then due timers; when there is nothing,
+// GetMessage sleeps in the backend until input arrives or a timer is due.
 #include <deque>
 
 #include "backend/backend.h"
@@ -78,7 +78,9 @@ bool TakeMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
             Queue().quitPosted = false;
         return true;
     }
-    return TakePaint(msg, filter, first, last);
+    if (TakePaint(msg, filter, first, last))
+        return true;
+    return TakeTimerMessage(msg, filter, first, last, remove);
 }
 
 void BuryTheDead() {
@@ -169,7 +171,7 @@ BOOL GetMessage(LPMSG msg, HWND hwnd, UINT first, UINT last) {
     MSG taken{};
     while (!TakeMessage(&taken, hwnd, first, last, true)) {
         PresentDirtyWindows();
-        win16::backend::Current().waitForInput();
+        WaitForInputOrTimer();
     }
     Queue().current = taken;
     if (msg)
@@ -178,6 +180,11 @@ BOOL GetMessage(LPMSG msg, HWND hwnd, UINT first, UINT last) {
 }
 
 LRESULT DispatchMessage(const MSG* msg) {
+    if (msg && msg->message == WM_TIMER && msg->lParam != 0) {
+        reinterpret_cast<TIMERPROC>(msg->lParam)(msg->hwnd, WM_TIMER,
+                                                 static_cast<UINT>(msg->wParam), msg->time);
+        return 0;
+    }
     if (!msg || msg->hwnd == 0)
         return 0;
     return SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);

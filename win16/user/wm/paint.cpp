@@ -366,6 +366,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint) {
     Window* w = FindWindowObject(hwnd);
     if (!w || !paint)
         return 0;
+    HideCaretForPaint(hwnd);
     PaintFrameNow(*w);
     w = FindWindowObject(hwnd);
     if (!w)
@@ -394,9 +395,10 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint) {
     return dc;
 }
 
-void EndPaint(HWND, const PAINTSTRUCT* paint) {
+void EndPaint(HWND hwnd, const PAINTSTRUCT* paint) {
     if (paint && paint->hdc)
         CloseDC(paint->hdc);
+    ShowCaretAfterPaint(hwnd);
 }
 
 HDC GetDC(HWND hwnd) {

@@ -117,6 +117,7 @@ void DestroyTree(HWND hwnd) {
         return;
     UnlinkFromParent(*w);
     ForgetMessagesFor(hwnd);
+    ForgetTimersFor(hwnd);
     ForgetInputFor(hwnd);
     ForgetPainting(*w);
     if (IsTopLevel(*w) && win16::backend::IsInstalled())

@@ -41,6 +41,18 @@ int IconRowHeight();
 // The font of the titles under the icons.
 HFONT IconTitleFont();
 void FocusBackIntoRestored(HWND hwnd);
+
+// timers.cpp: a due timer's WM_TIMER; the wait for input that a due timer
+// ends (on the real clock); a window's timers going with it.
+bool TakeTimerMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove);
+void WaitForInputOrTimer();
+void ForgetTimersFor(HWND hwnd);
+void ResetTimers();
+
+// caret.cpp: the caret hides while a window that may cover it paints.
+void HideCaretForPaint(HWND painting);
+void ShowCaretAfterPaint(HWND painting);
+void ResetCaret();
 HWND ActiveWindow();
 HWND NextToActivate(HWND leaving);
 
