@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 
+#include "backend/backend.h"
 #include "gdi/surface.h"
 #include "harness.h"
 #include "menu_frame.h"
@@ -133,6 +134,37 @@ TEST_F(HelpTest, TheIndexOpensTheViewerAndItsJumpsAndButtonsWork) {
     EXPECT_EQ(Viewer(), viewer);
     EXPECT_FALSE(IsWindowEnabled(FindById(viewer, 3)));
     WinHelp(owner_, path_.c_str(), HELP_QUIT, 0);
+    Settle();
+    EXPECT_EQ(Viewer(), 0);
+}
+
+// The viewer's menu bar: File Exit closes it, Edit Copy (and Ctrl+Ins,
+// Ctrl+C) puts the topic's text on the clipboard.
+TEST_F(HelpTest, TheMenuBarCopiesTheTopicAndExits) {
+    ASSERT_TRUE(
+        WinHelp(owner_, path_.c_str(), HELP_KEY, reinterpret_cast<LPARAM>("Entering a person")));
+    Settle();
+    const HWND viewer = Viewer();
+    ASSERT_NE(viewer, 0);
+    const HMENU bar = GetMenu(viewer);
+    ASSERT_EQ(GetMenuItemCount(bar), 2);
+    char text[32];
+    GetMenuString(bar, 0, text, sizeof text, MF_BYPOSITION);
+    EXPECT_STREQ(text, "&File");
+    GetMenuString(bar, 1, text, sizeof text, MF_BYPOSITION);
+    EXPECT_STREQ(text, "&Edit");
+    const std::string topic = "Entering a person\nType the name and the birth date.\ncontents\n";
+    auto& backend = win16::backend::Current();
+    PressKey('E', kAlt);
+    PressKey('C');
+    Settle();
+    EXPECT_EQ(backend.clipboardText(), topic);
+    backend.setClipboardText("");
+    PressKey(VK_INSERT, kControl);
+    Settle();
+    EXPECT_EQ(backend.clipboardText(), topic);
+    PressKey('F', kAlt);
+    PressKey('X');
     Settle();
     EXPECT_EQ(Viewer(), 0);
 }

@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "backend/backend.h"
 #include "kernel/regular_file.h"
 #include "user/help/help_file.h"
 #include "win16/controls.h"
 #include "win16/gdi.h"
 #include "win16/help.h"
+#include "win16/menu.h"
 #include "win16/msgbox.h"
 #include "win16/window.h"
 
@@ -27,6 +29,8 @@ constexpr WORD kBack = 2;
 constexpr WORD kPrevious = 3;
 constexpr WORD kNext = 4;
 constexpr WORD kScrollBar = 5;
+constexpr WORD kExit = 10;
+constexpr WORD kCopy = 11;
 constexpr int kButtonBar = 28;
 constexpr int kMargin = 8;
 constexpr int kScrollStep = 16;
@@ -295,6 +299,16 @@ void Click(Viewer& v, POINT at) {
     }
 }
 
+// The topic's text, a paragraph a line, on the clipboard.
+void CopyTopic(const Viewer& v) {
+    if (v.topic < 0 || v.topic >= static_cast<int>(v.file.topics.size()))
+        return;
+    std::string text;
+    for (const Paragraph& p : v.file.topics[static_cast<std::size_t>(v.topic)].paragraphs)
+        text += p.text + "\n";
+    win16::backend::Current().setClipboardText(text);
+}
+
 void Key(Viewer& v, WPARAM key) {
     const RECT area = TextArea(v.hwnd);
     const int page = std::max(kScrollStep, static_cast<int>(area.bottom - area.top) - kScrollStep);
@@ -320,6 +334,11 @@ void Key(Viewer& v, WPARAM key) {
         case VK_BACK:
             GoBack(v);
             break;
+        case 'C':
+        case VK_INSERT:
+            if (GetKeyState(VK_CONTROL) < 0)
+                CopyTopic(v);
+            break;
         default:
             break;
     }
@@ -327,6 +346,12 @@ void Key(Viewer& v, WPARAM key) {
 
 void Command(Viewer& v, WORD id) {
     switch (id) {
+        case kExit:
+            DestroyWindow(v.hwnd);
+            return;
+        case kCopy:
+            CopyTopic(v);
+            return;
         case kContents:
             ShowTopic(v, 0, true);
             break;
@@ -344,6 +369,17 @@ void Command(Viewer& v, WORD id) {
     }
     // The keys go on scrolling the text after a button was used.
     SetFocus(v.hwnd);
+}
+
+HMENU MakeMenu() {
+    const HMENU bar = CreateMenu();
+    const HMENU file = CreatePopupMenu();
+    AppendMenu(file, MF_STRING, kExit, "E&xit");
+    const HMENU edit = CreatePopupMenu();
+    AppendMenu(edit, MF_STRING, kCopy, "&Copy\tCtrl+Ins");
+    AppendMenu(bar, MF_POPUP, file, "&File");
+    AppendMenu(bar, MF_POPUP, edit, "&Edit");
+    return bar;
 }
 
 void MakeButtons(HWND hwnd) {
@@ -451,7 +487,7 @@ bool Open(HWND owner, const std::string& name) {
     v.file = std::move(file);
     const HWND hwnd =
         CreateWindow(kViewerClass, caption.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, x, y,
-                     width, height, owner, 0, 0, nullptr);
+                     width, height, owner, MakeMenu(), 0, nullptr);
     if (!hwnd) {
         v = Viewer{};
         return false;
