@@ -86,8 +86,37 @@ static void DestroyDialogWindow(HWND window) {
         ReadBirthFields(window);
 }
 
+// The Birth Place window by the keyboard: the arrows move its marker, Space
+// (and Enter, which comes as IDOK) picks the marker's point.
+static BOOL BirthPlaceKey(HWND window, WPARAM key) {
+    const int step = GetKeyState(VK_CONTROL) < 0 ? 10 : 1;
+    switch (key) {
+        case VK_LEFT:
+            MoveBirthplaceMarker(window, -step, 0);
+            return TRUE;
+        case VK_RIGHT:
+            MoveBirthplaceMarker(window, step, 0);
+            return TRUE;
+        case VK_UP:
+            MoveBirthplaceMarker(window, 0, -step);
+            return TRUE;
+        case VK_DOWN:
+            MoveBirthplaceMarker(window, 0, step);
+            return TRUE;
+        case VK_SPACE:
+            PickBirthplaceAtMarker(window);
+            return TRUE;
+    }
+    return FALSE;
+}
+
 BOOL DIALOGPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const bool birthPlace = GetDialogKind(window) == IDM_BIRTH_PLACE;
     switch (message) {
+        case WM_GETDLGCODE:
+            return birthPlace ? DLGC_WANTARROWS : 0;
+        case WM_KEYDOWN:
+            return birthPlace && BirthPlaceKey(window, wParam);
         case WM_INITDIALOG:
             InitDialogWindow(window, lParam);
             return 0;
@@ -100,7 +129,10 @@ BOOL DIALOGPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             DestroyDialogWindow(window);
             return 0;
         case WM_COMMAND:
-            MdiDialogCommand(window, wParam, HIWORD(lParam));
+            if (birthPlace && wParam == IDOK)
+                PickBirthplaceAtMarker(window);
+            else
+                MdiDialogCommand(window, wParam, HIWORD(lParam));
             return 0;
     }
     return 0;

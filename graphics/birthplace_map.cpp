@@ -2,6 +2,7 @@
 // instruction and the closing hint, and the marker of the recorded point.
 #include "graphics/birthplace_map.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "graphics/bitmaps.h"
@@ -9,6 +10,12 @@
 #include "records/birth_record.h"
 
 POINT MarkerPos = {0, 0};
+
+// Where the keyboard's marker is, in the map window that it belongs to.
+static struct {
+    HWND window;
+    POINT at;
+} KeyMarker = {0, {0, 0}};
 
 namespace {
 
@@ -22,6 +29,18 @@ constexpr char ClosingHint[] = "You can just close this window, when you're done
 
 bool PlaceRecorded() {
     return BirthRecord.mapX != 0;
+}
+
+// The keyboard's marker shows while it is away from the recorded point.
+bool KeyMarkerShown(HWND window) {
+    return KeyMarker.window == window &&
+           !(PlaceRecorded() && KeyMarker.at.x == MarkerPos.x && KeyMarker.at.y == MarkerPos.y);
+}
+
+void InvalidateMarker(HWND window, POINT at) {
+    RECT around{at.x - MarkerRadius, at.y - MarkerRadius, at.x + MarkerRadius + 1,
+                at.y + MarkerRadius + 1};
+    InvalidateRect(window, &around, FALSE);
 }
 
 void DrawTexts(HDC surface, int width, int height) {
@@ -54,6 +73,10 @@ void PaintBirthplaceMap(HWND window, HDC surface) {
         const double y = static_cast<float>(client.bottom) * double{BirthRecord.mapFractionY};
         MarkerPos = POINT{static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
         DrawMarker(surface, MarkerPos.x, MarkerPos.y);
+    }
+    if (KeyMarkerShown(window)) {
+        SelectObject(surface, GetStockObject(BLACK_PEN));
+        DrawMarker(surface, KeyMarker.at.x, KeyMarker.at.y);
     }
     SelectObject(surface, previous);
     DeleteObject(red);
@@ -90,4 +113,30 @@ void DrawMarker(HDC surface, int x, int y) {
     MoveTo(surface, x - r, y);
     LineTo(surface, x + r + 1, y);
     Arc(surface, x - r, y - r, x + r + 1, y + r + 1, x - r, y - r, x - r, y - r);
+}
+
+void MoveBirthplaceMarker(HWND window, int dx, int dy) {
+    RECT client;
+    GetClientRect(window, &client);
+    if (client.right <= 0 || client.bottom <= 0)
+        return;
+    if (KeyMarker.window != window) {
+        KeyMarker.window = window;
+        KeyMarker.at = PlaceRecorded() ? MarkerPos : POINT{client.right / 2, client.bottom / 2};
+    }
+    InvalidateMarker(window, KeyMarker.at);
+    KeyMarker.at.x = std::clamp(static_cast<int>(KeyMarker.at.x) + dx, 0, client.right - 1);
+    KeyMarker.at.y = std::clamp(static_cast<int>(KeyMarker.at.y) + dy, 0, client.bottom - 1);
+    InvalidateMarker(window, KeyMarker.at);
+    if (PlaceRecorded())
+        InvalidateMarker(window, MarkerPos); // where the black one covered the red one
+}
+
+void PickBirthplaceAtMarker(HWND window) {
+    if (KeyMarker.window != window)
+        MoveBirthplaceMarker(window, 0, 0);
+    if (KeyMarker.window != window)
+        return; // no client area
+    InvalidateMarker(window, KeyMarker.at);
+    PickBirthplace(window, KeyMarker.at.x, KeyMarker.at.y);
 }

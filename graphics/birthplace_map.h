@@ -15,3 +15,10 @@ void PaintBirthplaceMap(HWND window, HDC surface);
 void PickBirthplace(HWND window, int x, int y);
 // The cross in a circle at (x, y), with the selected pen.
 void DrawMarker(HDC surface, int x, int y);
+
+// The keyboard's way to a birthplace: the arrow keys move a black marker by
+// a pixel (by ten with Ctrl) from the recorded point, or from the middle of
+// the map when none is recorded; Enter or Space picks its point as a click
+// there would.
+void MoveBirthplaceMarker(HWND window, int dx, int dy);
+void PickBirthplaceAtMarker(HWND window);

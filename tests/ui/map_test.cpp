@@ -81,6 +81,38 @@ TEST_F(MapTest, APickIsRecordedAndMarkedAndASecondOneOverdrawsTheFirstInWhite) {
     EXPECT_EQ(ArmColours(map, 120, 70), before) << "the white traces are gone";
 }
 
+// Without a mouse: the arrows move a black marker from the middle of the map
+// (Ctrl by ten), Enter records its point as a click there would, and from a
+// recorded point the arrows start there and Space records.
+TEST_F(MapTest, TheKeyboardMovesTheMarkerAndEnterOrSpaceRecordsIt) {
+    HWND map = OpenMap();
+    RECT client;
+    GetClientRect(map, &client);
+    const int x = client.right / 2, y = client.bottom / 2;
+    win16::automation::PressKey(VK_RIGHT);
+    win16::automation::PressKey(VK_RIGHT);
+    win16::automation::PressKey(VK_DOWN, win16::automation::kControl);
+    win16::automation::PressKey(VK_UP);
+    Settle();
+    EXPECT_EQ(BirthRecord.mapX, 0) << "moving records nothing";
+    ExpectCross(map, x + 2, y + 9, RGB(0, 0, 0));
+    win16::automation::PressKey(VK_RETURN);
+    Settle();
+    EXPECT_EQ(BirthRecord.mapX, x + 2);
+    EXPECT_EQ(BirthRecord.mapY, y + 9);
+    EXPECT_FLOAT_EQ(BirthRecord.mapFractionX, static_cast<float>((x + 2.0) / client.right));
+    EXPECT_FLOAT_EQ(BirthRecord.mapFractionY, static_cast<float>((y + 9.0) / client.bottom));
+    ExpectCross(map, x + 2, y + 9, Red);
+
+    win16::automation::PressKey(VK_LEFT, win16::automation::kControl);
+    win16::automation::PressKey(VK_SPACE);
+    Settle();
+    EXPECT_EQ(BirthRecord.mapX, x - 8);
+    EXPECT_EQ(BirthRecord.mapY, y + 9);
+    ExpectCross(map, x - 8, y + 9, Red);
+    EXPECT_EQ(GetFocus(), map);
+}
+
 TEST_F(MapTest, AfterAResizeTheMarkerKeepsItsSpotOfTheMap) {
     HWND map = OpenMap();
     Pick(map, 150, 90);
