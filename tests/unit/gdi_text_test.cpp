@@ -5,6 +5,7 @@
 #include <cstring>
 #include <set>
 
+#include "gdi/font.h"
 #include "gdi_picture.h"
 
 using gdi_test::PictureTest;
@@ -54,6 +55,28 @@ TEST(FontMetrics, TenPointBoldArialAtNinetySixDpi) {
     char face[LF_FACESIZE];
     GetTextFace(screen.dc, sizeof face, face);
     EXPECT_STREQ(face, "Liberation Sans");
+}
+
+// The dialog font, 10-point bold Arial, is drawn with the Liberation Sans
+// release that the artwork's lettering uses (1.07, fontconfig's 70123): at 13
+// pixels the newer release mixes 1- and 2-pixel strokes. Larger and regular
+// text (the system font of the menus and captions too) keeps the newer one.
+TEST(FontMetrics, TheDialogFontIsTheArtworksFace) {
+    struct Case {
+        int height;
+        int weight;
+        bool older;
+    };
+    for (const Case c : {Case{-13, FW_BOLD, true}, Case{-11, FW_BOLD, true},
+                         Case{-17, FW_BOLD, false}, Case{-13, FW_NORMAL, false},
+                         Case{16, FW_BOLD, false}}) { // the system font's 16-pixel cell
+        const HFONT font = CreateFont(c.height, 0, 0, 0, c.weight, 0, 0, 0, ANSI_CHARSET, 0, 0, 0,
+                                      VARIABLE_PITCH | FF_SWISS, "Arial");
+        const auto& face = win16::gdi::RealiseFont(font);
+        EXPECT_STREQ(face.faceName, "Liberation Sans");
+        EXPECT_EQ(face.fontVersion == 70123, c.older) << c.height << " " << c.weight;
+        DeleteObject(font);
+    }
 }
 
 struct HeightCase {

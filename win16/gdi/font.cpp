@@ -88,11 +88,15 @@ const char* FallbackFace(BYTE pitchAndFamily) {
     return "Liberation Sans";
 }
 
+// Bold text up to this pixel size uses the older Liberation release.
+constexpr int kOlderReleaseUpTo = 13;
+
 struct Match {
     std::string file;
     int index = 0;
     std::string family;
     int weight = FC_WEIGHT_REGULAR;
+    int version = 0;
 };
 
 // fontconfig, initialised once and finalised at exit (which frees what its
@@ -132,6 +136,7 @@ std::optional<Match> FindFace(const char* family, bool bold, bool italic, bool p
         match.family = reinterpret_cast<const char*>(text);
     FcPatternGetInteger(found, FC_INDEX, 0, &match.index);
     FcPatternGetInteger(found, FC_WEIGHT, 0, &match.weight);
+    FcPatternGetInteger(found, FC_FONTVERSION, 0, &match.version);
     FcPatternDestroy(found);
     if (match.file.empty())
         return std::nullopt;
@@ -150,8 +155,10 @@ std::optional<Match> ResolveFace(const LOGFONT& logical, int pixelSize) {
     auto accepts = [&](const Match& m) {
         return SameName(m.family.c_str(), wanted) || (twin && SameName(m.family.c_str(), twin));
     };
-    // The older Liberation release renders small bold text more evenly.
-    const bool preferOld = bold && pixelSize <= 11;
+    // The older Liberation release renders small bold text evenly, up to the
+    // dialog font's 13 pixels, where the newer one mixes 1- and 2-pixel strokes.
+    // The artwork's lettering is drawn with the same face.
+    const bool preferOld = bold && pixelSize <= kOlderReleaseUpTo;
     std::optional<Match> match;
     if (preferOld)
         match = FindFace(wanted, bold, italic, true);
@@ -258,7 +265,9 @@ std::shared_ptr<FontFace> Realise(const LOGFONT& logical) {
     // The size decides the face only through the older-release choice, so
     // the face is found for the character height the request implies.
     const int height = std::clamp(logical.lfHeight, -kMaxPixelSize, kMaxPixelSize);
-    const int guessedSize = height < 0 ? -height : height * 13 / 15;
+    // A cell height holds the em and the leading: 2048 of 2288 units in the
+    // Liberation faces (the system font's 16-pixel cell has a 14-pixel em).
+    const int guessedSize = height < 0 ? -height : height * 2048 / 2288;
     std::optional<Match> match = library ? ResolveFace(logical, guessedSize) : std::nullopt;
     if (!match)
         return BlankFace();
@@ -285,6 +294,7 @@ std::shared_ptr<FontFace> Realise(const LOGFONT& logical) {
     font->impl->face = face;
     font->impl->emboldened = emboldened;
     std::strncpy(font->faceName, match->family.c_str(), LF_FACESIZE - 1);
+    font->fontVersion = match->version;
     FillMetrics(*font, logical, pixelSize, face);
     cache.emplace(key, font);
     return font;

@@ -27,6 +27,7 @@ struct Glyph {
 struct FontFace {
     TEXTMETRIC metrics{};
     char faceName[LF_FACESIZE] = {};
+    int fontVersion = 0;       // fontconfig's number of the face's release (Liberation 1.07: 70123)
     int underlinePosition = 1; // pixels below the baseline
     int underlineThickness = 1;
     const Glyph& glyph(unsigned char c);
