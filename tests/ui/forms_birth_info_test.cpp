@@ -270,5 +270,25 @@ TEST_F(BirthInfoTest, ItsIconShowsNoneOfItsControls) {
     EXPECT_TRUE(shown == pixels());
 }
 
+// The frame fitted around a document window shows the window's whole
+// border: its outer black line at the bottom lies inside the client.
+TEST_F(BirthInfoTest, TheFittedFrameShowsTheWholeBorderOfItsWindow) {
+    for (WORD kind : {CmdBirthInfo, CmdAbout}) {
+        if (kind == CmdBirthInfo)
+            Start();
+        else
+            Command(kind);
+        HWND window = Document(kind);
+        ASSERT_NE(window, 0);
+        const RECT outer = automation::Describe(window).rect;
+        const RECT client = automation::Describe(GetParent(window)).rect;
+        EXPECT_LE(outer.bottom, client.bottom) << kind;
+        EXPECT_LE(outer.right, client.right) << kind;
+        const int middle = (outer.left + outer.right) / 2;
+        EXPECT_COLOUR(Pixel(middle, outer.bottom - 1), RGB(0, 0, 0)) << kind;
+        EXPECT_COLOUR(Pixel(outer.right - 1, (outer.top + outer.bottom) / 2), RGB(0, 0, 0)) << kind;
+    }
+}
+
 } // namespace
 } // namespace ui

@@ -153,7 +153,7 @@ TEST_F(MenuTest, ANarrowFrameWrapsItsBarIntoRows) {
     GetClientRect(frame_, &client);
     const int frame = GetSystemMetrics(SM_CXFRAME);
     const int above = (window.bottom - window.top) - client.bottom - 2 * frame;
-    EXPECT_EQ(above, GetSystemMetrics(SM_CYCAPTION) - 1 + 2 * GetSystemMetrics(SM_CYMENU) + 1);
+    EXPECT_EQ(above, GetSystemMetrics(SM_CYCAPTION) - 1 + 2 * GetSystemMetrics(SM_CYMENU) + 2);
     // "&Help" starts the second row, and a click there opens it.
     const POINT file = ui::BarItemCentre(frame_, 0);
     const POINT help = ui::BarItemCentre(frame_, 3);
@@ -341,7 +341,7 @@ TEST_F(MenuTest, SetMenuChangesTheBarAndTheClientArea) {
     GetClientRect(frame_, &before);
     SetMenu(frame_, 0);
     GetClientRect(frame_, &after);
-    EXPECT_EQ(after.bottom - before.bottom, GetSystemMetrics(SM_CYMENU) + 1);
+    EXPECT_EQ(after.bottom - before.bottom, GetSystemMetrics(SM_CYMENU) + 2);
     EXPECT_EQ(GetMenu(frame_), 0);
     SetMenu(frame_, menu_);
     GetClientRect(frame_, &after);

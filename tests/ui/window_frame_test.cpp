@@ -61,7 +61,7 @@ TEST_F(FrameTest, AdjustWindowRectMatchesTheClientAreaOfEachFrame) {
     }
     RECT withMenu{0, 0, 10, 10};
     AdjustWindowRect(&withMenu, WS_OVERLAPPEDWINDOW, TRUE);
-    EXPECT_EQ(withMenu.top, -23 - 19);
+    EXPECT_EQ(withMenu.top, -23 - 20); // a line above the menu's row and one below
 }
 
 TEST_F(FrameTest, HitTestFindsEveryPartOfTheFrame) {

@@ -18,6 +18,12 @@ int RowHeight() {
     return GetSystemMetrics(SM_CYMENU);
 }
 
+// A line of the menu colour above the rows, below the caption's black line;
+// with the black line below the rows, the bar is SM_CYMENU + 2 high.
+int TopMargin() {
+    return GetSystemMetrics(SM_CYBORDER);
+}
+
 int BoxWidth() {
     return GetSystemMetrics(SM_CXSIZE);
 }
@@ -57,7 +63,8 @@ int LayoutBar(Menu& menu, int width) {
             x = 0;
             rowStart = i;
         }
-        item.rect = RECT{x, row * RowHeight(), x + w, (row + 1) * RowHeight()};
+        item.rect =
+            RECT{x, TopMargin() + row * RowHeight(), x + w, TopMargin() + (row + 1) * RowHeight()};
         x += w;
     }
     finishRow(menu.items.size());
@@ -125,7 +132,7 @@ int MenuBarHeight(HWND hwnd, int windowWidth) {
         return 0;
     const int frame = FrameThickness(w->style, w->exStyle);
     const int rows = LayoutBar(*menu, std::max(windowWidth - 2 * frame, 1));
-    return rows * RowHeight() + GetSystemMetrics(SM_CYBORDER);
+    return TopMargin() + rows * RowHeight() + GetSystemMetrics(SM_CYBORDER);
 }
 
 void PaintMenuBar(HWND hwnd, HDC dc, const RECT& bar) {
@@ -148,9 +155,10 @@ void PaintMenuBar(HWND hwnd, HDC dc, const RECT& bar) {
     if (menu->maximizedChild) {
         const int box = BoxWidth();
         // Its black line on the left, then the box.
-        classic::DrawCaptionBox(
-            dc, RECT{bar.right - box + 1, bar.top, bar.right, bar.top + RowHeight()},
-            classic::CaptionGlyph::Restore, false);
+        classic::DrawCaptionBox(dc,
+                                RECT{bar.right - box + 1, bar.top + TopMargin(), bar.right,
+                                     bar.top + TopMargin() + RowHeight()},
+                                classic::CaptionGlyph::Restore, false);
     }
     RestoreDC(dc, saved);
 }
@@ -190,7 +198,8 @@ bool BarRestoreBoxOnScreen(HWND hwnd, RECT* rect) {
     Menu* menu = LaidOutBar(hwnd, &bar);
     if (!menu || !menu->maximizedChild)
         return false;
-    *rect = RECT{bar.right - BoxWidth(), bar.top, bar.right, bar.top + RowHeight()};
+    *rect = RECT{bar.right - BoxWidth(), bar.top + TopMargin(), bar.right,
+                 bar.top + TopMargin() + RowHeight()};
     return true;
 }
 

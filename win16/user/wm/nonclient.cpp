@@ -329,7 +329,7 @@ void AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyle) {
     rect->bottom += f;
     rect->top -= f + CaptionHeight(style);
     if (menu)
-        rect->top -= GetSystemMetrics(SM_CYMENU) + GetSystemMetrics(SM_CYBORDER);
+        rect->top -= GetSystemMetrics(SM_CYMENU) + 2 * GetSystemMetrics(SM_CYBORDER);
 }
 
 void AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu) {
