@@ -273,8 +273,8 @@ TEST_F(BirthInfoTest, ItsIconShowsNoneOfItsControls) {
 // The frame fitted around a document window shows the window's whole
 // border: its outer black line at the bottom lies inside the client.
 TEST_F(BirthInfoTest, TheFittedFrameShowsTheWholeBorderOfItsWindow) {
-    for (WORD kind : {CmdBirthInfo, CmdAbout}) {
-        if (kind == CmdBirthInfo)
+    for (WORD kind : {IDM_BIRTH_INFO, IDM_ABOUT}) {
+        if (kind == IDM_BIRTH_INFO)
             Start();
         else
             Command(kind);
