@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ephemeris/chart.h"
+#include "program/program.h"
 #include "records/birth_info_window.h"
 #include "records/birth_record.h"
 #include "shell/shell.h"
@@ -245,6 +246,28 @@ TEST_F(BirthInfoTest, MinimizedItTakesTheKeysItselfAndGivesThemBackWhenRestored)
     Settle();
     EXPECT_FALSE(IsIconic(info));
     EXPECT_EQ(GetFocus(), GetDlgItem(info, IDC_NAME));
+}
+
+// Ctrl+F6 to a minimized About box leaves the focus on the icon, not on its
+// OK button, so Space does not close it.
+TEST_F(BirthInfoTest, AMinimizedAboutBoxKeepsTheFocusOffItsButton) {
+    Start();
+    Command(IDM_ABOUT);
+    HWND about = Document(IDM_ABOUT);
+    ASSERT_NE(about, 0);
+    SendMessage(about, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    Settle();
+    ASSERT_TRUE(IsIconic(about));
+    for (int i = 0; i < 2 && LOWORD(SendMessage(MdiClientWindow, WM_MDIGETACTIVE, 0, 0)) != about;
+         ++i) {
+        automation::PressKey(VK_F6, automation::kControl);
+        Settle();
+    }
+    ASSERT_EQ(LOWORD(SendMessage(MdiClientWindow, WM_MDIGETACTIVE, 0, 0)), about);
+    EXPECT_EQ(GetFocus(), about);
+    automation::PressKey(VK_SPACE);
+    Settle();
+    EXPECT_EQ(Document(IDM_ABOUT), about) << "Space closed the minimized box";
 }
 
 // The icon shows only the icon: none of the window's controls show through.
