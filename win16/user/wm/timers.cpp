@@ -158,7 +158,8 @@ UINT SetTimer(HWND hwnd, UINT id, UINT elapse, TIMERPROC proc) {
             return 0;
         id = UnusedIdOfNoWindow();
     }
-    Timer timer{hwnd, id, std::max<UINT>(elapse, 1), GetTickCount() + std::max<UINT>(elapse, 1), proc};
+    const UINT interval = std::max<UINT>(elapse, 1);
+    Timer timer{hwnd, id, interval, GetTickCount() + interval, proc};
     auto& timers = Timers();
     auto same = std::find_if(timers.begin(), timers.end(),
                              [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
