@@ -4,6 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include <win16/environment.h>
 #include <win16/win16.h>
 
 #include "cli/report_commands.h"
@@ -138,6 +139,7 @@ int ShowRecord(const char* path) {
 } // namespace
 
 int main(int argc, char** argv) {
+    win16::environment::ExitOnUnusableSettings("zodikon-cli");
     if (argc == 3 && std::strcmp(argv[1], "positions") == 0)
         return ShowPositions(argv[2]);
     if (argc == 4 && std::strcmp(argv[1], "chart") == 0)

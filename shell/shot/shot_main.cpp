@@ -14,6 +14,7 @@
 
 #include <win16/automation.h>
 #include <win16/automation_message_box.h>
+#include <win16/environment.h>
 #include <win16/win16.h>
 
 #include "records/birth_record.h"
@@ -32,14 +33,17 @@ constexpr int kScriptLimit = 1 << 20;
     std::_Exit(1);
 }
 
-bool ReadScript(const char* path, std::string& text) {
+// The whole script, or why it cannot be had.
+std::string ReadScript(const char* path, std::string& text) {
     std::ifstream file(path, std::ios::binary);
     if (!file)
-        return false;
+        return std::string("cannot read ") + path;
     std::ostringstream content;
     content << file.rdbuf();
     text = content.str();
-    return text.size() <= kScriptLimit;
+    if (text.size() > kScriptLimit)
+        return std::string(path) + " is over 1 MB: a script may hold at most 1 MB";
+    return "";
 }
 
 HWND ActiveDocumentWindow() {
@@ -179,19 +183,12 @@ void Run(const shot::Action& action) {
     }
 }
 
-bool ParseDate(const std::string& text, automation::Date& date) {
-    char end = 0;
-    return std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &date.year, &date.month, &date.day, &end) ==
-               3 &&
-           date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= 31;
-}
-
 // The script's settings first, then the environment's, then the defaults.
 void StartScreen(const shot::Settings& settings, const SYSTEMDATE& realToday) {
     int width = 640;
     int height = 480;
-    if (const char* screen = std::getenv("ZODIKON_SCREEN"))
-        std::sscanf(screen, "%dx%d", &width, &height);
+    if (const char* screen = std::getenv("ZODIKON_SCREEN"); screen != nullptr && *screen != '\0')
+        win16::environment::ReadScreenSize(screen, width, height);
     width = settings.width.value_or(width);
     height = settings.height.value_or(height);
     if (settings.home)
@@ -204,7 +201,7 @@ void StartScreen(const shot::Settings& settings, const SYSTEMDATE& realToday) {
     std::string dateText = settings.today.value_or(today != nullptr ? today : "");
     automation::Date date;
     if (!dateText.empty()) {
-        if (!ParseDate(dateText, date)) {
+        if (!win16::environment::ReadDate(dateText.c_str(), date.year, date.month, date.day)) {
             std::fprintf(stderr, "zodikon-shot: the date \"%s\" is not YYYY-MM-DD\n",
                          dateText.c_str());
             std::exit(2);
@@ -218,13 +215,14 @@ void StartScreen(const shot::Settings& settings, const SYSTEMDATE& realToday) {
 } // namespace
 
 int main(int argc, char** argv) {
+    win16::environment::ExitOnUnusableSettings("zodikon-shot");
     if (argc != 2) {
         std::fprintf(stderr, "usage: zodikon-shot SCRIPT\n");
         return 2;
     }
     std::string text;
-    if (!ReadScript(argv[1], text)) {
-        std::fprintf(stderr, "zodikon-shot: cannot read %s\n", argv[1]);
+    if (std::string problem = ReadScript(argv[1], text); !problem.empty()) {
+        std::fprintf(stderr, "zodikon-shot: %s\n", problem.c_str());
         return 2;
     }
     shot::ParseResult parsed = shot::ParseScript(text);

@@ -12,13 +12,30 @@ printf 'idle\nclick 1 2\nwave\n' >"$work/bad.shot"
 if "$shot" "$work/bad.shot" >"$work/out" 2>"$work/err"; then fail "a bad script ran"; fi
 grep -q 'line 3: unknown line "wave"' "$work/err" || fail "no line number: $(cat "$work/err")"
 
+# A script over the 1 MB limit is named as too long, not as unreadable.
+head -c 1048577 /dev/zero | tr '\0' '#' >"$work/long.shot"
+if "$shot" "$work/long.shot" >"$work/out" 2>"$work/err"; then fail "a long script ran"; fi
+grep -q 'is over 1 MB' "$work/err" || fail "the long script: $(cat "$work/err")"
+
+# Every setting of the environment is checked before anything runs: exit 2
+# and one line that names it.
+for setting in ZODIKON_SCREEN=100000x100000 ZODIKON_SCREEN=2147483647x2147483647 \
+    ZODIKON_SCREEN=-2147483648x1 ZODIKON_SCALE=0 ZODIKON_TODAY=2026-02-30 \
+    ZODIKON_DISPLAY=none; do
+  status=0
+  env "$setting" "$shot" "$work/bad.shot" >"$work/out" 2>"$work/err" || status=$?
+  [ "$status" = 2 ] || fail "$setting: exit status $status"
+  [ "$(wc -l <"$work/err")" = 1 ] && grep -q "^zodikon-shot: ${setting%%=*} takes " "$work/err" ||
+    fail "$setting: $(cat "$work/err")"
+done
+
 mkdir "$work/home"
 cat >"$work/run.shot" <<SCRIPT
 home $work/home
 today 1994-03-15
 screen 800 600
 control 701
-type Ann
+type Ann "
 key Tab
 type 0101
 control 722
@@ -31,7 +48,7 @@ SCRIPT
 "$shot" "$work/run.shot" >"$work/out" 2>"$work/err" || fail "the script failed: $(cat "$work/err")"
 grep -q 'Peltrane:MDIDlg "Birth Information"' "$work/out" || fail "no Birth Information window"
 grep -q "message \"Sorry, I can't use this date\"" "$work/out" || fail "no entry problem shown"
-grep -q 'record: name "Ann" date "01/01/"' "$work/out" || fail "the record does not hold the fields"
+grep -q 'record: name "Ann \\"" date "01/01/"' "$work/out" || fail "the record does not hold the fields"
 grep -q '^Preference=Silly$' "$work/out" || fail "the preference was not written"
 [ -s "$work/screen.png" ] || fail "no screenshot"
 size=$(identify -format '%wx%h' "$work/screen.png")

@@ -1,8 +1,11 @@
-// The process entry of a program on the layer: the backend is chosen from the
-// settings ZODIKON_DISPLAY and ZODIKON_SCALE on first use, then the program's
-// own entry runs with the command line as one text.
+// The process entry of a program on the layer: the settings of the
+// environment are checked, the backend is chosen from ZODIKON_DISPLAY and
+// ZODIKON_SCALE on first use, then the program's own entry runs with the
+// command line as one text.
+#include <cerrno>
 #include <string>
 
+#include "win16/environment.h"
 #include "win16/window.h"
 
 namespace {
@@ -12,6 +15,7 @@ constexpr HINSTANCE kProgramInstance = 1;
 } // namespace
 
 int main(int argc, char** argv) {
+    win16::environment::ExitOnUnusableSettings(program_invocation_short_name);
     std::string commandLine;
     for (int i = 1; i < argc; ++i) {
         if (i > 1)
