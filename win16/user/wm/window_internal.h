@@ -40,6 +40,9 @@ HWND CaptureWindow();
 // Positions (window_pos.cpp)
 void ShowNewWindow(Window& w);
 void BringToFront(Window& w);
+// Topmost windows (popup menus) stay above every other top-level window,
+// whatever is raised or made after them.
+void KeepTopmostInFront(Window& parent);
 void PlaceTopLevel(Window& w);
 // The rectangle at (x, y) of that size kept within 16-bit coordinates, as the
 // original platform stores them: no window costs more than that range allows.

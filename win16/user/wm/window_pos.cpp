@@ -38,6 +38,7 @@ void Restack(Window& w, HWND insertAfter) {
         auto at = std::find(list.begin(), list.end(), insertAfter);
         list.insert(at == list.end() ? list.begin() : at + 1, w.handle);
     }
+    KeepTopmostInFront(*parent);
 }
 
 bool IsFirstAmongSiblings(const Window& w) {
@@ -151,6 +152,15 @@ void ApplyRect(Window& w, const RECT& asked, bool redraw) {
 } // namespace
 
 namespace win16::user {
+
+void KeepTopmostInFront(Window& parent) {
+    if (parent.parent != 0)
+        return; // only top-level windows are topmost
+    std::stable_partition(parent.children.begin(), parent.children.end(), [](HWND h) {
+        const Window* w = FindWindowObject(h);
+        return w && (w->exStyle & WS_EX_TOPMOST);
+    });
+}
 
 RECT RectInCoordinateRange(long long x, long long y, long long width, long long height) {
     constexpr long long kLow = -32768, kHigh = 32767;
