@@ -26,11 +26,16 @@ namespace {
 namespace automation = win16::automation;
 
 constexpr int kScriptLimit = 1 << 20;
+constexpr DWORD kLongestPress = 5000; // milliseconds
+
+// An action that cannot be done: the line and what went wrong.
+struct ActionFailed {
+    int line;
+    std::string message;
+};
 
 [[noreturn]] void Fail(int line, const std::string& message) {
-    std::fprintf(stderr, "zodikon-shot: line %d: %s\n", line, message.c_str());
-    std::fflush(stdout);
-    std::_Exit(1);
+    throw ActionFailed{line, message};
 }
 
 // The whole script, or why it cannot be had.
@@ -139,6 +144,10 @@ void Run(const shot::Action& action) {
             break;
         case shot::Verb::Press:
             automation::Press(action.x, action.y);
+            // A program that loops while the button is down (a held arrow)
+            // takes no message, so no release line could reach it: the
+            // button is let go after a while of the program's time.
+            automation::ReleaseLeftButtonAfter(kLongestPress);
             break;
         case shot::Verb::Release:
             automation::Release(action.x, action.y);
@@ -180,6 +189,17 @@ void Run(const shot::Action& action) {
         case shot::Verb::Dump:
             Dump();
             break;
+    }
+}
+
+// Ends the tool at the first action that cannot be done (exit status 1).
+void RunOrExit(const shot::Action& action) {
+    try {
+        Run(action);
+    } catch (const ActionFailed& failed) {
+        std::fprintf(stderr, "zodikon-shot: line %d: %s\n", failed.line, failed.message.c_str());
+        std::fflush(stdout);
+        std::_Exit(1);
     }
 }
 
@@ -235,7 +255,7 @@ int main(int argc, char** argv) {
     GetSystemDate(&realToday); // before the virtual clock takes over
     StartScreen(parsed.script.settings, realToday);
     for (const shot::Action& action : parsed.script.actions)
-        automation::WhenIdle([action] { Run(action); });
+        automation::WhenIdle([action] { RunOrExit(action); });
     automation::WhenIdle([] { PostMessage(FrameWindow, WM_CLOSE, 0, 0); });
     // Still waiting after the close: a window such as a message box holds
     // the program in a loop of its own.

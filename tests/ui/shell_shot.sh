@@ -53,4 +53,28 @@ grep -q '^Preference=Silly$' "$work/out" || fail "the preference was not written
 [ -s "$work/screen.png" ] || fail "no screenshot"
 size=$(identify -format '%wx%h' "$work/screen.png")
 [ "$size" = "1600x1200" ] || fail "screenshot is $size"
+# A press held on the horoscope's arrow (which steps while the button is
+# down and takes no message meanwhile) ends: the button is let go in time.
+cat >"$work/arrow.shot" <<SCRIPT
+home $work/arrow-home
+today 2026-12-20
+type Mary Smith
+key Tab
+type 122560
+key Tab
+type 0930
+key Tab
+control 721
+click 470 267
+key Ctrl+F4
+control 722
+idle
+press 479 173
+release 479 173
+dump
+SCRIPT
+timeout 60 "$shot" "$work/arrow.shot" >"$work/out" 2>"$work/err" || fail "the held arrow: $(cat "$work/err")"
+grep -q "Mary's horoscope for 12/20/2026" "$work/out" && fail "the held arrow did not step"
+grep -q "Mary's horoscope for" "$work/out" || fail "no horoscope window: $(cat "$work/out")"
+
 echo "zodikon-shot: ok"
