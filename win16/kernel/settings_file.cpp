@@ -53,7 +53,9 @@ SettingsFile SettingsFile::Parse(std::string_view text) {
     while (!text.empty()) {
         std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r')
+        // Carriage returns before the newline are line ending, never content:
+        // a value read with one would lose it on the next rewrite.
+        while (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         file.lines_.push_back(Classify(std::string(line)));
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
