@@ -7,6 +7,7 @@
 #include <win16/environment.h>
 #include <win16/win16.h>
 
+#include "cli/cli.h"
 #include "cli/report_commands.h"
 #include "cli/step_command.h"
 #include "ephemeris/calendar.h"
@@ -138,8 +139,7 @@ int ShowRecord(const char* path) {
 
 } // namespace
 
-int main(int argc, char** argv) {
-    win16::environment::ExitOnUnusableSettings("zodikon-cli");
+int RunCli(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "positions") == 0)
         return ShowPositions(argv[2]);
     if (argc == 4 && std::strcmp(argv[1], "chart") == 0)
