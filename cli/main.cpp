@@ -7,7 +7,12 @@
 #include <win16/environment.h>
 #include <win16/win16.h>
 
+#include "cli/arguments.h"
+#include "cli/birth_text.h"
+#include "cli/calendar_command.h"
 #include "cli/cli.h"
+#include "cli/json_output.h"
+#include "cli/output_encoding.h"
 #include "cli/report_commands.h"
 #include "cli/step_command.h"
 #include "ephemeris/calendar.h"
@@ -20,54 +25,54 @@ namespace {
 
 constexpr int ExitUsage = 2;
 
-const char Usage[] = "usage: zodikon-cli positions MM/DD/YYYY | chart BIRTHTEXT MM/DD/YYYY | "
-                     "transits BIRTHTEXT MM/DD/YYYY | check DATETEXT | record FILE | "
-                     "report BIRTHTEXT MM/DD/YYYY [--silly] [--name NAME] | sign BIRTHTEXT | "
-                     "texts [RESOURCES_DIRECTORY] | step up|down FIELDTEXT MM/DD/YYYY\n";
+const char Usage[] = "usage: zodikon-cli [--json] [--encoding=ENCODING] COMMAND [ARGUMENT...]\n";
+
+const char Commands[] =
+    "\n"
+    "Commands (MM/DD/YYYY is a full date; BIRTHTEXT a birth date as typed, MM/DD/YY):\n"
+    "  positions MM/DD/YYYY                 Sun to Pluto: body degree sign minutes\n"
+    "  chart BIRTHTEXT MM/DD/YYYY           the birth chart's rows\n"
+    "  transits BIRTHTEXT MM/DD/YYYY        the day found and its transits\n"
+    "  calendar BIRTHTEXT FROM TO           the days with a transit, up to 100 years\n"
+    "  report BIRTHTEXT MM/DD/YYYY [--silly] [--name NAME]\n"
+    "                                       the horoscope's title and text\n"
+    "  sign BIRTHTEXT                       the Sun-sign text\n"
+    "  record FILE                          the fields of a record file\n"
+    "  check DATETEXT                       0 for a usable date text, 1 if not\n"
+    "  step up|down FIELDTEXT MM/DD/YYYY    one press of a horoscope date arrow\n"
+    "  texts [RESOURCES_DIRECTORY]          check the interpretation texts\n"
+    "\n"
+    "Options:\n"
+    "  --json             positions, chart, transits, calendar, report and record\n"
+    "                     as one JSON document (UTF-8)\n"
+    "  --encoding=locale  print the program's texts in the locale's encoding\n"
+    "                     (the default)\n"
+    "  --encoding=cp1252  print them as their Windows-1252 bytes\n"
+    "  --help, -h         print this help and exit\n"
+    "  --version          print the version and exit\n"
+    "\n"
+    "Exit status: 0 done, 1 the texts' check found problems, 2 a usage error.\n";
+
+// Takes the output options out of the arguments, wherever they stand.
+bool ReadOutputOptions(int& argc, char** argv) {
+    int kept = 1;
+    const char* encoding = "locale";
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--json") == 0)
+            JsonOutput = true;
+        else if (std::strncmp(argv[i], "--encoding=", 11) == 0)
+            encoding = argv[i] + 11;
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return SetOutputEncoding(encoding);
+}
 
 int Fail(const char* message, const char* argument) {
     std::fprintf(stderr, "zodikon-cli: %s: \"%s\"\n", message, argument);
     return ExitUsage;
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-int Digits(const char* text, int count) {
-    int value = 0;
-    for (int i = 0; i < count; ++i)
-        value = value * 10 + (text[i] - '0');
-    return value;
-}
-
-// A full date MM/DD/YYYY of the program's calendar (every fourth year leap).
-bool ParseFullDate(const char* text, CalendarDate& date) {
-    if (std::strlen(text) != 10 || text[2] != '/' || text[5] != '/')
-        return false;
-    for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
-        if (!IsDigit(text[i]))
-            return false;
-    int month = Digits(text, 2);
-    int day = Digits(text + 3, 2);
-    int year = Digits(text + 6, 4);
-    if (month < 1 || month > 12 || day < 1 || year < 1 ||
-        !DayFitsMonth(day, month, static_cast<float>(year)))
-        return false;
-    date.month = static_cast<std::uint8_t>(month);
-    date.day = static_cast<std::uint8_t>(day);
-    date.year = static_cast<std::int16_t>(year);
-    date.dayOfWeek = static_cast<std::uint8_t>(DayOfWeek(DayNumberOf(month, day, year)));
-    return true;
-}
-
-// A birth-date text as the window's field holds it: at most 8 characters, and
-// a month that names one.
-bool UsableBirthText(const char* text) {
-    if (std::strlen(text) > 8)
-        return false;
-    int month = ReadDateText(text).month;
-    return month >= 1 && month <= 12;
 }
 
 int ShowPositions(const char* dateText) {
@@ -75,6 +80,10 @@ int ShowPositions(const char* dateText) {
     if (!ParseFullDate(dateText, date))
         return Fail("not a date MM/DD/YYYY", dateText);
     ComputePositions(CenturiesSince1900(date.month, date.day, date.year));
+    if (JsonOutput) {
+        PrintPositionsJson(date);
+        return 0;
+    }
     for (int b = 0; b < PositionCount; ++b)
         std::printf("%s %d %d %d\n", BodyNames[b], PositionList[b].degree, PositionList[b].sign,
                     PositionList[b].minutes);
@@ -83,17 +92,20 @@ int ShowPositions(const char* dateText) {
 
 int BuildChart(const char* birthText, const char* dateText) {
     if (!UsableBirthText(birthText))
-        return Fail("not a birth date MM/DD/YY", birthText);
+        return Fail(BirthTextProblem, birthText);
     if (!ParseFullDate(dateText, HoroscopeDate))
         return Fail("not a date MM/DD/YYYY", dateText);
-    ClearChartTable();
-    BuildNatalChart(0, birthText);
+    BuildChartFor(birthText);
     return 0;
 }
 
 int ShowChart(const char* birthText, const char* dateText) {
     if (int status = BuildChart(birthText, dateText); status != 0)
         return status;
+    if (JsonOutput) {
+        PrintChartJson(birthText, HoroscopeDate);
+        return 0;
+    }
     for (int row = 0; row < UsedRowCount(); ++row) {
         const ChartRow& r = ChartTable[row];
         std::printf("%d %d %s %s %d %d %d\n", row, r.kind, r.bodyName,
@@ -106,6 +118,10 @@ int ShowTransits(const char* birthText, const char* dateText) {
     if (int status = BuildChart(birthText, dateText); status != 0)
         return status;
     FindTransits(HoroscopeDate);
+    if (JsonOutput) {
+        PrintTransitsJson(birthText, HoroscopeDate);
+        return 0;
+    }
     std::printf("day %02d/%02d/%04d\n", TransitList.day.month, TransitList.day.day,
                 TransitList.day.year);
     for (int i = 0; i < TransitCount(); ++i)
@@ -120,15 +136,25 @@ int ShowCheck(const char* text) {
 
 // A text field of the record, up to its terminator or the end of its field.
 void PrintField(const char* label, const char* field, std::size_t size) {
-    std::printf("%s=%.*s\n", label, static_cast<int>(strnlen(field, size)), field);
+    std::printf("%s=", label);
+    PrintProgramText(field, strnlen(field, size));
+    std::putchar('\n');
 }
 
 int ShowRecord(const char* path) {
     ClearBirthRecord();
     if (!LoadBirthFile(path))
         return Fail("cannot open the record file", path);
+    if (JsonOutput) {
+        PrintRecordJson();
+        return 0;
+    }
     PrintField("name", BirthRecord.name, sizeof BirthRecord.name);
     PrintField("birthDate", BirthRecord.birthDate, sizeof BirthRecord.birthDate);
+    char birthDate[BirthDateTextSize];
+    FormatBirthDate(birthDate);
+    std::printf("birthYear=%d\nbirthYearFrom=%s\n", ReadBirthDateText(birthDate).year,
+                FullBirthYear != NoFullBirthYear ? "extension" : "birthDate");
     PrintField("birthTime", BirthRecord.birthTime, sizeof BirthRecord.birthTime);
     std::printf("mapX=%d\nmapY=%d\n", BirthRecord.mapX, BirthRecord.mapY);
     std::printf("mapFractionX=%.9g\nmapFractionY=%.9g\n",
@@ -140,6 +166,17 @@ int ShowRecord(const char* path) {
 } // namespace
 
 int RunCli(int argc, char** argv) {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(Usage, stdout);
+        std::fputs(Commands, stdout);
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("zodikon-cli %s\n", ZODIKON_VERSION);
+        return 0;
+    }
+    if (!ReadOutputOptions(argc, argv))
+        return Fail("not an encoding (locale or cp1252)", "--encoding");
     if (argc == 3 && std::strcmp(argv[1], "positions") == 0)
         return ShowPositions(argv[2]);
     if (argc == 4 && std::strcmp(argv[1], "chart") == 0)
@@ -156,6 +193,8 @@ int RunCli(int argc, char** argv) {
         return RunSignCommand(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "texts") == 0)
         return RunTextsCommand(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "calendar") == 0)
+        return RunCalendarCommand(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "step") == 0)
         return RunStepCommand(argc, argv);
     std::fputs(Usage, stderr);

@@ -3,36 +3,38 @@
 // the frame around some windows as they open, and hands every command to
 // the one command handler.
 #include "dialogs/mdi_dialog.h"
+#include "dialogs/mdi_dialog_command.h"
 #include "graphics/about_box.h"
 #include "graphics/birthplace_map.h"
 #include "graphics/decorated_controls.h"
 #include "horoscope/horoscope_window.h"
+#include "program/program.h"
 #include "records/birth_info_window.h"
 #include "records/file_lists.h"
-#include "shell/shell.h"
+#include "resources/ids.h"
 
 static LPCSTR const FrameWindowProp = MAKEINTATOM(FrameWindowAtom);
 
 static void InitDialogWindow(HWND window, LPARAM argument) {
-    HICON icon = LoadIcon(ProgramInstance, MAKEINTRESOURCE(101));
+    HICON icon = LoadIcon(ProgramInstance, MAKEINTRESOURCE(IDI_DOCUMENT));
     SendMessage(window, WM_SETWINDOWICON, icon, 0);
     SetProp(window, FrameWindowProp, LOWORD(argument));
     switch (GetDialogKind(window)) {
-        case CmdHoroscope:
+        case IDM_HOROSCOPE:
             FitFrameToDialog(window);
             InitHoroscopeWindow(window);
             break;
-        case CmdGetFile:
-            FillFileList(window, 605);
+        case IDM_GET_FILE:
+            FillFileList(window, IDC_GET_LIST);
             break;
-        case CmdDeleteFile:
-            FillFileList(window, 604);
+        case IDM_DELETE_FILE:
+            FillFileList(window, IDC_DELETE_LIST);
             break;
-        case CmdBirthInfo:
+        case IDM_BIRTH_INFO:
             FitFrameToDialog(window);
             ShowBirthRecord(window);
             break;
-        case CmdAbout:
+        case IDM_ABOUT:
             FitFrameToDialog(window);
             break;
     }
@@ -42,16 +44,16 @@ static void PaintDialogWindow(HWND window) {
     PAINTSTRUCT paint;
     HDC surface = BeginPaint(window, &paint);
     switch (GetDialogKind(window)) {
-        case CmdBirthPlace:
+        case IDM_BIRTH_PLACE:
             PaintBirthplaceMap(window, surface);
             break;
-        case CmdHoroscope:
+        case IDM_HOROSCOPE:
             DecorateHoroscopeWindow(window, surface);
             break;
-        case CmdBirthInfo:
+        case IDM_BIRTH_INFO:
             DecorateBirthInfoWindow(window, surface);
             break;
-        case CmdAbout:
+        case IDM_ABOUT:
             PaintAboutBox(window);
             break;
     }
@@ -80,7 +82,7 @@ static void DestroyDialogWindow(HWND window) {
     // The window's icon is not destroyed: LoadIcon hands every caller the
     // same icon, which the other document windows and the window class
     // still show.
-    if (GetDialogKind(window) == CmdBirthInfo)
+    if (GetDialogKind(window) == IDM_BIRTH_INFO)
         ReadBirthFields(window);
 }
 

@@ -4,6 +4,8 @@
 
 #include <win16/win16.h>
 
+constexpr char MdiDialogClassName[] = "Peltrane:MDIDlg";
+
 // The fields of a document window, after the dialog manager's own bytes.
 constexpr int DialogProcedureOffset = DLGWINDOWEXTRA; // procedure entry
 constexpr int DialogFontOffset = DialogProcedureOffset + 4;
@@ -16,8 +18,8 @@ constexpr int MdiDialogExtraBytes = DialogKindOffset + 2; // 42
 constexpr UINT WM_SETWINDOWICON = WM_USER;
 constexpr UINT WM_GETWINDOWICON = WM_USER + 1;
 
-// The window properties of a document window, named by integer atoms.
-constexpr WORD FrameWindowAtom = 0x100;
+// The window property of a document window that holds its minimized icon,
+// named by an integer atom. (The frame's is FrameWindowAtom.)
 constexpr WORD WindowIconAtom = 0x8000;
 
 // What CreateMdiDialog hands to the new window's creation.
@@ -44,15 +46,3 @@ BOOL CreateDialogControls(HWND window, const BYTE* items, const BYTE* end, int c
 LRESULT MDIDIALOGPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL DIALOGPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void FitFrameToDialog(HWND window);
-
-// Shared by every document window, set again at each creation.
-extern int ListItemHeight;
-extern int IconWidth;
-extern HICON ListIcon;
-
-// The class procedures of the decorated controls, one slot per class.
-extern WNDPROC OldEditProc;
-extern WNDPROC OldListBoxProc;
-extern WNDPROC OldStaticProc;
-extern WNDPROC OldButtonProc;
-extern WNDPROC OldComboProc;

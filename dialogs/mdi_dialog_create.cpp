@@ -7,7 +7,6 @@
 #include "dialogs/template_reader.h"
 #include "graphics/decorated_controls.h"
 #include "horoscope/horoscope_window.h"
-#include "shell/shell.h"
 
 constexpr DWORD DS_SETFONT = 0x40;
 constexpr DWORD KeptTemplateStyle = 0x2B30FFFF;

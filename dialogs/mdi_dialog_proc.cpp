@@ -8,16 +8,8 @@
 #include "dialogs/owner_draw.h"
 #include "dialogs/procedure_entry.h"
 #include "graphics/birthplace_map.h"
-#include "shell/shell.h"
-
-int ListItemHeight = 0;
-int IconWidth = 0;
-HICON ListIcon = 0;
-WNDPROC OldEditProc = nullptr;
-WNDPROC OldListBoxProc = nullptr;
-WNDPROC OldStaticProc = nullptr;
-WNDPROC OldButtonProc = nullptr;
-WNDPROC OldComboProc = nullptr;
+#include "program/program.h"
+#include "resources/ids.h"
 
 static LPCSTR const WindowIconProp = MAKEINTATOM(WindowIconAtom);
 
@@ -113,20 +105,20 @@ static LRESULT PaintMinimizedIcon(HWND window, UINT message, WPARAM wParam, LPAR
 
 static void DrawOwnerDrawnItem(const DRAWITEMSTRUCT* item) {
     switch (item->CtlID) {
-        case 722:
+        case IDC_HOROSCOPE_BUTTON:
             DrawHoroscopeButton(item);
             break;
-        case 721:
+        case IDC_BIRTHPLACE_BUTTON:
             DrawBirthplaceButton(item);
             break;
-        case 604:
-        case 605:
+        case IDC_DELETE_LIST:
+        case IDC_GET_LIST:
             DrawFileListItem(item);
             break;
-        case 1113:
+        case IDC_DAY_BACK:
             DrawDownArrowButton(item);
             break;
-        case 1114:
+        case IDC_DAY_FORWARD:
             DrawUpArrowButton(item);
             break;
     }
@@ -135,10 +127,10 @@ static void DrawOwnerDrawnItem(const DRAWITEMSTRUCT* item) {
 static void ActivateMdiDialog(HWND window, bool active) {
     HWND frame = FrameOf(window);
     if (!active) {
-        PostMessage(frame, WM_COMMAND, CmdSetFrameMenu, 0);
+        PostMessage(frame, WM_COMMAND, IDM_SET_FRAME_MENU, 0);
         return;
     }
-    PostMessage(frame, WM_COMMAND, CmdSetFrameMenu,
+    PostMessage(frame, WM_COMMAND, IDM_SET_FRAME_MENU,
                 MAKELONG(GetWindowWord(window, DialogMenuOffset),
                          GetWindowWord(window, DialogWindowMenuOffset)));
     if (!IsIconic(window))
@@ -159,7 +151,7 @@ static void DestroyMdiDialog(HWND window, UINT message, WPARAM wParam, LPARAM lP
         DeleteObject(font);
     if (HMENU menu = GetWindowWord(window, DialogMenuOffset)) {
         // The frame's own menu must be back before this one goes.
-        SendMessage(FrameOf(window), WM_COMMAND, CmdSetFrameMenu, 0);
+        SendMessage(FrameOf(window), WM_COMMAND, IDM_SET_FRAME_MENU, 0);
         DestroyMenu(menu);
     }
     if (GetProp(window, WindowIconProp) != 0)
@@ -196,7 +188,7 @@ LRESULT MDIDIALOGPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             DestroyMdiDialog(window, message, wParam, lParam);
             return DefDlgProc(window, message, wParam, lParam);
         case WM_LBUTTONDOWN:
-            if (GetDialogKind(window) == CmdBirthPlace)
+            if (GetDialogKind(window) == IDM_BIRTH_PLACE)
                 PickBirthplace(window, static_cast<short>(LOWORD(lParam)),
                                static_cast<short>(HIWORD(lParam)));
             return DefMDIChildProc(window, message, wParam, lParam);

@@ -6,10 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "dialogs/mdi_dialog.h"
 #include "graphics/bitmaps.h"
 #include "graphics/frames.h"
-#include "shell/shell.h"
+#include "program/program.h"
 
 COLORREF ListSelectedTextColour = 0;
 COLORREF ListSelectedBackColour = 0;

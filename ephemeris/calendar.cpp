@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include <win16/win16.h>
 
@@ -120,5 +121,37 @@ DateTextFields ReadDateText(const char* text) {
     fields.month = static_cast<int>(TwoDigitValue(digits));
     fields.day = static_cast<int>(TwoDigitValue(DigitsFrom(digits, 2)));
     fields.year = 1900 + static_cast<int>(TwoDigitValue(DigitsFrom(digits, 4)));
+    return fields;
+}
+
+bool HasFourDigitYear(const char* text) {
+    char digits[DateDigitsSize];
+    DateDigits(text, digits);
+    return std::strlen(text) == 10 && std::strlen(digits) == 8;
+}
+
+int CheckBirthDateText(const char* text) {
+    if (std::strlen(text) == 8)
+        return CheckDateText(text);
+    if (!HasFourDigitYear(text))
+        return 1;
+    char digits[DateDigitsSize];
+    DateDigits(text, digits);
+    const long year = DigitValue(digits + 4);
+    if (year < FirstFullBirthYear || year > LastFullBirthYear)
+        return 1;
+    // Month and day as in MMDDYY; the leap rule gives the same for the year's
+    // last two digits as for the whole year, in 1900-2099.
+    char shortForm[7] = {digits[0], digits[1], digits[2], digits[3], digits[6], digits[7], '\0'};
+    return CheckDateText(shortForm);
+}
+
+DateTextFields ReadBirthDateText(const char* text) {
+    DateTextFields fields = ReadDateText(text);
+    if (HasFourDigitYear(text)) {
+        char digits[DateDigitsSize];
+        DateDigits(text, digits);
+        fields.year = static_cast<int>(DigitValue(digits + 4));
+    }
     return fields;
 }

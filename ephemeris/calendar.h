@@ -41,3 +41,16 @@ struct DateTextFields {
     int year;
 };
 DateTextFields ReadDateText(const char* text);
+
+// Birth dates come in two forms: MM/DD/YY, the year 1900 + YY as above, and
+// MM/DD/YYYY for any year from 1900 to 2099.
+constexpr int FirstFullBirthYear = 1900;
+constexpr int LastFullBirthYear = 2099;
+// True for a text of 10 characters of which 8 are digits, MM/DD/YYYY.
+bool HasFourDigitYear(const char* text);
+// 0 when the text is a usable birth date: 8 characters that CheckDateText
+// takes, or MM/DD/YYYY with a day of its month and a year 1900-2099; 1 when
+// it is neither.
+int CheckBirthDateText(const char* text);
+// As ReadDateText, but MM/DD/YYYY gives its four-digit year.
+DateTextFields ReadBirthDateText(const char* text);

@@ -47,7 +47,7 @@ static void FillPositionRows(RowKind kind) {
 }
 
 void BuildNatalChart(HWND window, const char* dateText) {
-    DateTextFields date = ReadDateText(dateText);
+    DateTextFields date = ReadBirthDateText(dateText);
     if (date.month < 1 || date.month > 12)
         return;
     ComputePositions(CenturiesSince1900(date.month, date.day, date.year));

@@ -51,8 +51,9 @@ extern ChartRow ChartTable[ChartRowCount];
 using ShowSunSignTextProc = void (*)(HWND window);
 extern ShowSunSignTextProc ShowSunSignTextHook;
 
-// Builds the whole table from a birth-date text (MM/DD/YY) and HoroscopeDate.
-// A text whose month is not 1-12 names no sign; the table is then left as it is.
+// Builds the whole table from a birth-date text (MM/DD/YY or MM/DD/YYYY) and
+// HoroscopeDate. A text whose month is not 1-12 names no sign; the table is
+// then left as it is.
 void BuildNatalChart(HWND window, const char* dateText);
 void SunSignByDate(int month, int day);
 void FillNatalRows();

@@ -75,6 +75,12 @@ double SquareRoot(double x) {
     return std::sqrt(x);
 }
 
+// How many of the count items from first go through one batch: the bodies'
+// computations are done for a batch at a time, in fixed-size tables.
+int BatchSize(int first, int count) {
+    return count - first < OrbitCount ? count - first : OrbitCount;
+}
+
 float PolynomialAt(int body, int element, float t) {
     const float* c = ElementTable[body][element];
     return static_cast<float>((c[1] * static_cast<double>(t) + c[0]) +
@@ -83,7 +89,11 @@ float PolynomialAt(int body, int element, float t) {
 
 } // namespace
 
-float ElementAt(int body, int element, float t) {
+// Never inlined: GCC 12 vectorizes several inlined copies together and then
+// multiplies the unrounded polynomial, dropping its rounding to single
+// precision, which moves a minute of arc on some days (the test of every
+// day's positions catches it).
+[[gnu::noinline]] float ElementAt(int body, int element, float t) {
     float value = PolynomialAt(body, element, t);
     if (element == Eccentricity)
         return value;
@@ -122,55 +132,83 @@ Polar ToPolar(float x, float y) {
     return p;
 }
 
+Rectangular ToRectangular(float r, float a) {
+    if (a == 0.0f)
+        a = Guard;
+    return {static_cast<float>(r * std::cos(static_cast<double>(a))),
+            static_cast<float>(r * std::sin(static_cast<double>(a)))};
+}
+
+// The items of a batch go through each step together: their computations are
+// independent, so the processor overlaps one item's library calls with the
+// next one's instead of waiting out each item's chain of sines and
+// arctangents in turn.
 namespace {
 
-float GuardedAngle(float a) {
-    return a == 0.0f ? Guard : a;
+// Five fixed-point steps each. A step that gives its anomaly back unchanged
+// has found the fixed point, and the remaining steps would only repeat it.
+void SolveKeplerBatch(const float m[], const float e[], float anomaly[], int count) {
+    bool settled[OrbitCount];
+    for (int i = 0; i < count; ++i) {
+        anomaly[i] = m[i];
+        settled[i] = false;
+    }
+    for (int step = 0; step < 5; ++step) {
+        for (int i = 0; i < count; ++i) {
+            if (settled[i])
+                continue;
+            auto next = static_cast<float>(e[i] * std::sin(static_cast<double>(anomaly[i])) + m[i]);
+            settled[i] = next == anomaly[i];
+            anomaly[i] = next;
+        }
+    }
 }
 
-// The X of ToRectangular alone, where its Y is not needed.
-float RectangularX(float r, float a) {
-    return static_cast<float>(r * std::cos(static_cast<double>(GuardedAngle(a))));
-}
-
-// The polar form of (y, 0), tilted by the inclination about the line of nodes:
-// the tilted point is (r cos a, r sin a) in the ecliptic's Y and Z.
-Polar Tilted(float y, float inclination) {
-    Polar p = ToPolar(y, 0.0f);
-    p.a = static_cast<float>(p.a + static_cast<double>(inclination));
-    return p;
-}
-
-// The angle of a vector turned by the longitude of the node about the ecliptic pole.
-float TurnedByNode(float a, float node) {
-    a = static_cast<float>(a + static_cast<double>(node));
-    if (a < 0.0f)
-        a = static_cast<float>(a + static_cast<double>(FullCircle));
-    return a;
+void OrbitToEclipticBatch(const Rectangular plane[], const OrbitOrientation orbit[],
+                          Ecliptic ecliptic[], int count) {
+    // Turn by the argument of perihelion within the orbital plane.
+    Polar p[OrbitCount];
+    for (int i = 0; i < count; ++i)
+        p[i] = ToPolar(plane[i].x, plane[i].y);
+    Rectangular turned[OrbitCount];
+    for (int i = 0; i < count; ++i)
+        turned[i] = ToRectangular(
+            p[i].r, static_cast<float>(p[i].a + static_cast<double>(orbit[i].perihelion)));
+    // Tilt the plane by the inclination about the line of nodes: the tilted
+    // point is (r cos a, r sin a) in the ecliptic's Y and Z.
+    for (int i = 0; i < count; ++i) {
+        p[i] = ToPolar(turned[i].y, 0.0f);
+        p[i].a = static_cast<float>(p[i].a + static_cast<double>(orbit[i].inclination));
+    }
+    for (int i = 0; i < count; ++i) {
+        Rectangular tilted = ToRectangular(p[i].r, p[i].a);
+        ecliptic[i] = {turned[i].x, tilted.x, tilted.y};
+    }
+    // Turn by the longitude of the node about the ecliptic pole.
+    for (int i = 0; i < count; ++i)
+        p[i] = ToPolar(ecliptic[i].x, ecliptic[i].y);
+    for (int i = 0; i < count; ++i) {
+        auto a = static_cast<float>(p[i].a + static_cast<double>(orbit[i].node));
+        if (a < 0.0f)
+            a = static_cast<float>(a + static_cast<double>(FullCircle));
+        Rectangular around = ToRectangular(p[i].r, a);
+        ecliptic[i].x = around.x;
+        ecliptic[i].y = around.y;
+    }
 }
 
 } // namespace
 
-Rectangular ToRectangular(float r, float a) {
-    return {RectangularX(r, a),
-            static_cast<float>(r * std::sin(static_cast<double>(GuardedAngle(a))))};
+void SolveKepler(const float m[], const float e[], float anomaly[], int count) {
+    for (int first = 0; first < count; first += OrbitCount)
+        SolveKeplerBatch(m + first, e + first, anomaly + first, BatchSize(first, count));
 }
 
-Ecliptic OrbitToEcliptic(float x, float y, float perihelion, float inclination, float node) {
-    // Turn by the argument of perihelion within the orbital plane.
-    Polar p = ToPolar(x, y);
-    Rectangular turned =
-        ToRectangular(p.r, static_cast<float>(p.a + static_cast<double>(perihelion)));
-    // Tilt the plane by the inclination about the line of nodes.
-    p = Tilted(turned.y, inclination);
-    Rectangular tilted = ToRectangular(p.r, p.a);
-    Ecliptic e{turned.x, tilted.x, tilted.y};
-    // Turn by the longitude of the node about the ecliptic pole.
-    p = ToPolar(e.x, e.y);
-    Rectangular around = ToRectangular(p.r, TurnedByNode(p.a, node));
-    e.x = around.x;
-    e.y = around.y;
-    return e;
+void OrbitToEcliptic(const Rectangular plane[], const OrbitOrientation orbit[], Ecliptic ecliptic[],
+                     int count) {
+    for (int first = 0; first < count; first += OrbitCount)
+        OrbitToEclipticBatch(plane + first, orbit + first, ecliptic + first,
+                             BatchSize(first, count));
 }
 
 double RoundHalfDown(double x) {
@@ -190,74 +228,35 @@ BodyPosition SplitLongitude(float longitude) {
 
 namespace {
 
-// The eccentric anomalies of all bodies by Kepler's equation, five fixed-point
-// steps each. A step that gives its anomaly back unchanged has found the fixed
-// point, and the remaining steps would only repeat it.
-void SolveKepler(const float m[], const float e[], float anomaly[]) {
-    bool settled[OrbitCount];
-    for (int body = 0; body < OrbitCount; ++body) {
-        anomaly[body] = m[body];
-        settled[body] = false;
-    }
-    for (int step = 0; step < 5; ++step) {
-        for (int body = 0; body < OrbitCount; ++body) {
-            if (settled[body])
-                continue;
-            auto next = static_cast<float>(e[body] * std::sin(static_cast<double>(anomaly[body])) +
-                                           m[body]);
-            settled[body] = next == anomaly[body];
-            anomaly[body] = next;
-        }
-    }
-}
-
-} // namespace
-
-// The bodies go through each step together: their computations are
-// independent, so the processor overlaps one body's library calls with the
-// next one's instead of waiting out each body's chain of sines and
-// arctangents in turn. The steps are those of OrbitToEcliptic, except that
-// the tilt's Z, which no longitude uses, is not computed.
-void ComputePositions(float t) {
+// The heliocentric ecliptic vectors of the Earth and the planets at T.
+void Heliocentric(float t, Ecliptic ecliptic[OrbitCount]) {
     float m[OrbitCount], e[OrbitCount], anomaly[OrbitCount];
     for (int body = 0; body < OrbitCount; ++body) {
         m[body] = ReduceAngle(ElementAt(body, MeanAnomaly, t), FullCircle);
         e[body] = ElementAt(body, Eccentricity, t);
     }
-    SolveKepler(m, e, anomaly);
+    SolveKepler(m, e, anomaly, OrbitCount);
 
-    // The position in the orbital plane.
+    // The position in the orbital plane, and the orbit's orientation.
     Rectangular plane[OrbitCount];
+    OrbitOrientation orbit[OrbitCount];
     for (int body = 0; body < OrbitCount; ++body) {
         auto E = static_cast<double>(anomaly[body]);
         float a = SemiMajorAxes[body];
         plane[body].x = static_cast<float>(a * (std::cos(E) - e[body]));
         plane[body].y = static_cast<float>(
             a * std::sin(E) * SquareRoot(1.0 - static_cast<double>(e[body]) * e[body]));
+        orbit[body] = {ElementAt(body, Perihelion, t), ElementAt(body, Inclination, t),
+                       ElementAt(body, Node, t)};
     }
-    // The turn by the argument of perihelion within the orbital plane.
-    Polar p[OrbitCount];
-    for (int body = 0; body < OrbitCount; ++body)
-        p[body] = ToPolar(plane[body].x, plane[body].y);
-    Rectangular turned[OrbitCount];
-    for (int body = 0; body < OrbitCount; ++body) {
-        float perihelion = ElementAt(body, Perihelion, t);
-        turned[body] = ToRectangular(
-            p[body].r, static_cast<float>(p[body].a + static_cast<double>(perihelion)));
-    }
-    // The tilt by the inclination, which leaves X as it is.
-    float tiltedY[OrbitCount];
-    for (int body = 0; body < OrbitCount; ++body) {
-        Polar tilt = Tilted(turned[body].y, ElementAt(body, Inclination, t));
-        tiltedY[body] = RectangularX(tilt.r, tilt.a);
-    }
-    // The turn by the longitude of the node about the ecliptic pole.
-    for (int body = 0; body < OrbitCount; ++body)
-        p[body] = ToPolar(turned[body].x, tiltedY[body]);
-    Rectangular v[OrbitCount];
-    for (int body = 0; body < OrbitCount; ++body)
-        v[body] = ToRectangular(p[body].r, TurnedByNode(p[body].a, ElementAt(body, Node, t)));
+    OrbitToEcliptic(plane, orbit, ecliptic, OrbitCount);
+}
 
+} // namespace
+
+void ComputePositions(float t) {
+    Ecliptic v[OrbitCount];
+    Heliocentric(t, v);
     for (int body = 0; body < OrbitCount; ++body) {
         if (body != 0) { // seen from the Earth
             v[body].x = static_cast<float>(static_cast<double>(v[body].x) - v[0].x);

@@ -38,10 +38,24 @@ struct Ecliptic {
     float z;
 };
 
+// The elements that turn an orbit's plane into the ecliptic, in radians.
+struct OrbitOrientation {
+    float perihelion; // the argument of perihelion
+    float inclination;
+    float node; // the longitude of the ascending node
+};
+
 float ElementAt(int body, int element, float t);
 float ReduceAngle(float x, float modulus);
 Polar ToPolar(float x, float y);
 Rectangular ToRectangular(float r, float a);
-Ecliptic OrbitToEcliptic(float x, float y, float perihelion, float inclination, float node);
+// Kepler's equation E = e sin E + M by five fixed-point steps from E = M,
+// for count orbits at once.
+void SolveKepler(const float m[], const float e[], float anomaly[], int count);
+// Points of orbital planes (x toward perihelion) in heliocentric ecliptic
+// coordinates (X toward the vernal equinox, Z toward the north ecliptic pole),
+// count points at once; the positions of the bodies come from this function.
+void OrbitToEcliptic(const Rectangular plane[], const OrbitOrientation orbit[], Ecliptic ecliptic[],
+                     int count);
 BodyPosition SplitLongitude(float longitude);
 double RoundHalfDown(double x);

@@ -3,12 +3,11 @@
 #include "graphics/about_box.h"
 
 #include "graphics/bitmaps.h"
-#include "shell/shell.h"
+#include "program/program.h"
+#include "resources/ids.h"
 
 namespace {
 
-constexpr WORD VersionField = 518;
-constexpr int ProgramIconId = 100;
 constexpr char VersionText[] = "Version 1.1";
 
 } // namespace
@@ -17,8 +16,8 @@ void PaintAboutBox(HWND window) {
     const HDC surface = GetDC(window);
     DrawBitmap(surface, window, "Marlowick", 0, 174, TRUE);
     // A loaded icon is shared with the frame's class: it is not destroyed here.
-    DrawIcon(surface, 112, 2, LoadIcon(ProgramInstance, MAKEINTRESOURCE(ProgramIconId)));
+    DrawIcon(surface, 112, 2, LoadIcon(ProgramInstance, MAKEINTRESOURCE(IDI_PROGRAM)));
     DrawBitmap(surface, window, "Title", 52, 32, TRUE);
-    SetDlgItemText(window, VersionField, VersionText);
+    SetDlgItemText(window, IDC_VERSION, VersionText);
     ReleaseDC(window, surface);
 }

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "graphics/bitmaps.h"
+#include "program/program.h"
 #include "records/birth_record.h"
-#include "shell/shell.h"
 
 POINT MarkerPos = {0, 0};
 
@@ -23,16 +23,6 @@ constexpr char ClosingHint[] = "You can just close this window, when you're done
 bool PlaceRecorded() {
     return BirthRecord.mapX != 0;
 }
-
-// Loading a record moves the marker to the record's point.
-void MoveMarker(int x, int y) {
-    MarkerPos = POINT{x, y};
-}
-
-const bool MoveMarkerSet = [] {
-    MoveMarkerHook = MoveMarker;
-    return true;
-}();
 
 // The marker's place along one side of the client area from the record's
 // fraction: floor(side x fraction). A record is any bytes, so the fraction
@@ -60,6 +50,10 @@ void DrawTexts(HDC surface, int width, int height) {
 }
 
 } // namespace
+
+void MoveMarker(int x, int y) {
+    MarkerPos = POINT{x, y};
+}
 
 void PaintBirthplaceMap(HWND window, HDC surface) {
     DrawBitmap(surface, window, "Usa", 0, 0, FALSE);

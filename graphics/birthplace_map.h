@@ -7,6 +7,9 @@
 // Where the marker was last drawn in the map window.
 extern POINT MarkerPos;
 
+// Loading a record moves the marker to the record's point (the record
+// file's MoveMarkerHook).
+void MoveMarker(int x, int y);
 void PaintBirthplaceMap(HWND window, HDC surface);
 // A press of the left button at (x, y) of the map window's client area.
 void PickBirthplace(HWND window, int x, int y);

@@ -1,20 +1,18 @@
 // The keystroke filter of the date and time fields.
 #include "graphics/date_key_filter.h"
 
+#include "resources/ids.h"
+
 namespace {
 
-constexpr WORD BirthDate = 702;
-constexpr WORD BirthTime = 705;
-constexpr WORD HoroscopeDateField = 800;
-
 bool IsDateField(WORD id) {
-    return id == BirthDate || id == HoroscopeDateField;
+    return id == IDC_BIRTH_DATE || id == IDC_HOROSCOPE_DATE;
 }
 
 } // namespace
 
 BOOL IsFilteredField(WORD id) {
-    return IsDateField(id) || id == BirthTime;
+    return IsDateField(id) || id == IDC_BIRTH_TIME;
 }
 
 KeyVerdict FilterDateKey(WORD id, int length, char character) {
@@ -32,7 +30,7 @@ KeyVerdict FilterDateKey(WORD id, int length, char character) {
         return KeyVerdict::Refuse;
     if (date && (length == 1 || length == 4))
         return KeyVerdict::PassWithSlash;
-    if (id == BirthTime && length == 1)
+    if (id == IDC_BIRTH_TIME && length == 1)
         return KeyVerdict::PassWithColon;
     return KeyVerdict::Pass;
 }

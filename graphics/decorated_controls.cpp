@@ -3,16 +3,17 @@
 // also filter what is typed into them.
 #include "graphics/decorated_controls.h"
 
-#include "dialogs/mdi_dialog.h"
 #include "graphics/date_key_filter.h"
 #include "graphics/frames.h"
+#include "resources/ids.h"
+
+WNDPROC OldEditProc = nullptr;
+WNDPROC OldListBoxProc = nullptr;
+WNDPROC OldStaticProc = nullptr;
+WNDPROC OldComboProc = nullptr;
 
 namespace {
 
-constexpr WORD ReportViewId = 101;
-constexpr WORD SunSignTextId = 703;
-constexpr WORD HoroscopeDateId = 800;
-constexpr int ProgramIconId = 100;
 constexpr int ReportViewTop = 32;
 constexpr int Margin = 4;
 
@@ -30,19 +31,19 @@ void FitReportView(HWND view) {
         MoveWindow(view, wanted.left, wanted.top, wanted.right - wanted.left,
                    wanted.bottom - wanted.top, TRUE);
     HDC surface = GetDC(parent);
-    FrameControl(surface, parent, ReportViewId);
+    FrameControl(surface, parent, IDC_REPORT_VIEW);
     ReleaseDC(parent, surface);
 }
 
 LRESULT PaintEdit(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
     WORD id = static_cast<WORD>(GetDlgCtrlID(control));
-    if (id == ReportViewId)
+    if (id == IDC_REPORT_VIEW)
         FitReportView(control);
     LRESULT result = CallWindowProc(OldEditProc, control, message, wParam, lParam);
-    if (id == ReportViewId || id == SunSignTextId)
+    if (id == IDC_REPORT_VIEW || id == IDC_SUN_SIGN_TEXT)
         return result;
     HDC surface = GetDC(control);
-    if (id == HoroscopeDateId)
+    if (id == IDC_HOROSCOPE_DATE)
         DrawDateFieldFrame(surface, control);
     else
         DrawBevel(surface, control, nullptr);
@@ -100,7 +101,7 @@ LRESULT EditControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam
             break;
         case EM_SETSEL:
             // The read-only texts never show a selection when they get the focus.
-            if (id == ReportViewId || id == SunSignTextId)
+            if (id == IDC_REPORT_VIEW || id == IDC_SUN_SIGN_TEXT)
                 return 0;
             break;
     }
@@ -126,11 +127,11 @@ LRESULT ComboFrameProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 void DecorateHoroscopeWindow(HWND window, HDC surface) {
-    FrameControl(surface, window, ReportViewId);
+    FrameControl(surface, window, IDC_REPORT_VIEW);
 }
 
 void DecorateBirthInfoWindow(HWND window, HDC surface) {
     HINSTANCE instance = GetWindowWord(window, GWW_HINSTANCE);
-    DrawIcon(surface, 6, 62, LoadIcon(instance, MAKEINTRESOURCE(ProgramIconId)));
-    FrameControl(surface, window, SunSignTextId);
+    DrawIcon(surface, 6, 62, LoadIcon(instance, MAKEINTRESOURCE(IDI_PROGRAM)));
+    FrameControl(surface, window, IDC_SUN_SIGN_TEXT);
 }

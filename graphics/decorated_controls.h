@@ -5,6 +5,13 @@
 
 #include <win16/win16.h>
 
+// The class procedures that the decorating procedures replace and call, one
+// slot per class, set as each control is decorated.
+extern WNDPROC OldEditProc;
+extern WNDPROC OldListBoxProc;
+extern WNDPROC OldStaticProc;
+extern WNDPROC OldComboProc;
+
 LRESULT EditControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT StaticFrameProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT ListBoxFrameProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam);

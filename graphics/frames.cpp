@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "shell/shell.h"
+#include "program/program.h"
 
 namespace {
 

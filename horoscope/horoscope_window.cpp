@@ -5,30 +5,20 @@
 #include <cstring>
 #include <strings.h>
 
-#include "dialogs/mdi_dialog.h"
 #include "ephemeris/chart.h"
 #include "graphics/decorated_controls.h"
 #include "horoscope/date_stepping.h"
 #include "horoscope/transits.h"
-#include "records/birth_info_window.h"
+#include "records/entry_problems.h"
+#include "resources/ids.h"
 
 char LastDateText[LastDateTextSize] = "";
+WNDPROC OldButtonProc = nullptr;
 
 namespace {
 
 constexpr int StepTicks = 3;
 constexpr UINT SimpleBeep = static_cast<UINT>(-1);
-constexpr int DateProblem = 2;
-
-// The hourglass while a search runs.
-void ShowSearchCursor(BOOL searching) {
-    SetCursor(LoadCursor(0, searching ? IDC_WAIT : IDC_ARROW));
-}
-
-const bool SearchCursorSet = [] {
-    SearchCursorHook = ShowSearchCursor;
-    return true;
-}();
 
 // The transits of the day and their report, with the day's transiting rows.
 void ShowHoroscopeOf(HWND window, const CalendarDate& date) {
@@ -44,21 +34,21 @@ void Step(HWND button, bool forward) {
     MessageBeep(SimpleBeep);
     const HWND window = GetParent(button);
     char text[DateFieldTextSize] = "";
-    GetDlgItemText(window, HoroscopeDateField, text, sizeof text);
+    GetDlgItemText(window, IDC_HOROSCOPE_DATE, text, sizeof text);
     if (text[0] == '\0')
         FormatDateFieldText(text, HoroscopeDate);
     StepDateText(text, HoroscopeDate, forward);
-    SetDlgItemText(window, HoroscopeDateField, text);
+    SetDlgItemText(window, IDC_HOROSCOPE_DATE, text);
     // Show the new day at once: no messages are handled while the button is held.
-    UpdateWindow(GetDlgItem(window, HoroscopeDateField));
+    UpdateWindow(GetDlgItem(window, IDC_HOROSCOPE_DATE));
 }
 
 bool IsArrow(WORD id) {
-    return id == DayBackButton || id == DayForwardButton;
+    return id == IDC_DAY_BACK || id == IDC_DAY_FORWARD;
 }
 
 void StepByArrow(HWND button, WORD id) {
-    if (id == DayForwardButton)
+    if (id == IDC_DAY_FORWARD)
         StepDateForward(button);
     else
         StepDateBack(button);
@@ -66,11 +56,15 @@ void StepByArrow(HWND button, WORD id) {
 
 } // namespace
 
+void ShowSearchCursor(BOOL searching) {
+    SetCursor(LoadCursor(0, searching ? IDC_WAIT : IDC_ARROW));
+}
+
 void InitHoroscopeWindow(HWND window) {
     const HWND view = CreateReportView(window);
     char text[DateFieldTextSize];
     FormatDateFieldText(text, HoroscopeDate);
-    SetDlgItemText(window, HoroscopeDateField, text);
+    SetDlgItemText(window, IDC_HOROSCOPE_DATE, text);
     ShowHoroscopeOf(window, HoroscopeDate);
     SetFocus(view);
 }
@@ -92,7 +86,7 @@ HWND CreateReportView(HWND window) {
     const HWND view =
         CreateWindowEx(WS_EX_NOPARENTNOTIFY, "EDIT", "", style, client.left, client.top,
                        client.right - client.left, client.bottom - client.top, window,
-                       static_cast<HMENU>(ReportViewId),
+                       static_cast<HMENU>(IDC_REPORT_VIEW),
                        static_cast<HINSTANCE>(GetWindowWord(window, GWW_HINSTANCE)), nullptr);
     if (view != 0)
         OldEditProc = reinterpret_cast<WNDPROC>(
@@ -102,7 +96,7 @@ HWND CreateReportView(HWND window) {
 
 void HoroscopeDateFieldLostFocus(HWND window) {
     char text[LastDateTextSize] = "";
-    GetDlgItemText(window, HoroscopeDateField, text, sizeof text);
+    GetDlgItemText(window, IDC_HOROSCOPE_DATE, text, sizeof text);
     if (text[0] == '\0')
         return;
     // A text that begins the last one counts as unchanged.
@@ -110,10 +104,10 @@ void HoroscopeDateFieldLostFocus(HWND window) {
         return;
     std::memcpy(LastDateText, text, sizeof LastDateText);
     if (CheckDateText(text) != 0) {
-        ShowEntryProblem(window, DateProblem, HoroscopeDateField);
+        ShowEntryProblem(window, DateProblem, IDC_HOROSCOPE_DATE);
         return;
     }
-    SetDlgItemText(window, ReportViewId, "");
+    SetDlgItemText(window, IDC_REPORT_VIEW, "");
     const CalendarDate date = ReadDateFieldText(text, HoroscopeDate);
     HoroscopeDate.day = date.day;
     HoroscopeDate.month = date.month;
@@ -139,7 +133,7 @@ LRESULT ArrowButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
         case WM_LBUTTONUP: {
             const LRESULT result = CallWindowProc(OldButtonProc, button, message, wParam, lParam);
             // The field's focus loss takes up the stepped day: one report a press.
-            SetFocus(GetDlgItem(GetParent(button), HoroscopeDateField));
+            SetFocus(GetDlgItem(GetParent(button), IDC_HOROSCOPE_DATE));
             SetFocus(button);
             return result;
         }

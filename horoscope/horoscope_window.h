@@ -6,18 +6,19 @@
 
 #include "horoscope/report_window.h"
 
-constexpr WORD ReportViewId = 101;
-constexpr WORD HoroscopeDateField = 800;
-constexpr WORD DayBackButton = 1113;
-constexpr WORD DayForwardButton = 1114;
+// The class procedure of the buttons, which the arrow buttons' procedure
+// replaces and calls; set as each button is decorated.
+extern WNDPROC OldButtonProc;
 
 // The date field's text that the field handler last took up.
 constexpr int LastDateTextSize = 12;
 extern char LastDateText[LastDateTextSize];
 
 void InitHoroscopeWindow(HWND window);
+// The hourglass while a search runs (the search's SearchCursorHook).
+void ShowSearchCursor(BOOL searching);
 HWND CreateReportView(HWND window);
-// Field 800 lost the focus: takes up a changed date and shows its horoscope.
+// The date field lost the focus: takes up a changed date and shows its horoscope.
 void HoroscopeDateFieldLostFocus(HWND window);
 
 LRESULT ArrowButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam);

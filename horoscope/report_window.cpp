@@ -2,11 +2,10 @@
 #include "horoscope/report_window.h"
 
 #include "ephemeris/chart.h"
-#include "horoscope/horoscope_window.h"
 #include "horoscope/report.h"
-#include "records/birth_info_window.h"
+#include "program/program.h"
 #include "records/birth_record.h"
-#include "shell/shell.h"
+#include "resources/ids.h"
 
 namespace {
 
@@ -15,24 +14,18 @@ namespace {
 bool SeriousChecked() {
     const HMENU bar = GetMenu(FrameWindow);
     const HMENU preferences = GetSubMenu(bar, GetMenuItemCount(bar) == 4 ? 1 : 2);
-    return (GetMenuState(preferences, CmdSerious, MF_BYCOMMAND) & MF_CHECKED) != 0;
+    return (GetMenuState(preferences, IDM_SERIOUS, MF_BYCOMMAND) & MF_CHECKED) != 0;
 }
-
-// Building a chart shows the Sun-sign text through this hook.
-const bool SunSignHookSet = [] {
-    ShowSunSignTextHook = ShowSunSignText;
-    return true;
-}();
 
 } // namespace
 
 void BuildReport(HWND window, const CalendarDate& date) {
     const BOOL serious = SeriousChecked() ? TRUE : FALSE;
-    SetDlgItemText(window, ReportViewId, "");
+    SetDlgItemText(window, IDC_REPORT_VIEW, "");
     const HGLOBAL report = BuildReportText(date, serious);
     if (report == 0)
         return;
-    SetDlgItemText(window, ReportViewId, static_cast<const char*>(GlobalLock(report)));
+    SetDlgItemText(window, IDC_REPORT_VIEW, static_cast<const char*>(GlobalLock(report)));
     GlobalUnlock(report);
     GlobalFree(report);
 }
@@ -50,14 +43,14 @@ void ShowSunSignText(HWND window) {
         return;
     const char* locked = static_cast<const char*>(LockResource(text));
     const DWORD length = TextLength(locked, size);
-    SendDlgItemMessage(window, SunSignText, EM_LIMITTEXT, static_cast<WPARAM>(length), 0);
+    SendDlgItemMessage(window, IDC_SUN_SIGN_TEXT, EM_LIMITTEXT, static_cast<WPARAM>(length), 0);
     // The resource's text ends within its stored size; copy it to end it for sure.
     HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, length + 1);
     if (copy != 0) {
         char* buffer = static_cast<char*>(GlobalLock(copy));
         for (DWORD i = 0; i < length; ++i)
             buffer[i] = locked[i];
-        SetDlgItemText(window, SunSignText, buffer);
+        SetDlgItemText(window, IDC_SUN_SIGN_TEXT, buffer);
         GlobalUnlock(copy);
         GlobalFree(copy);
     }

@@ -1,47 +1,43 @@
-// The Birth Information window and the one command handler of every document
-// window. The window's fields go into the BirthRecord as each loses the focus;
-// the record is checked only when the horoscope is asked for.
+// The Birth Information window. The window's fields go into the BirthRecord
+// as each loses the focus; the record is checked only when the horoscope is
+// asked for.
 #include "records/birth_info_window.h"
 
-#include <cstring>
-
-#include "ephemeris/calendar.h"
 #include "ephemeris/chart.h"
-#include "horoscope/horoscope_window.h"
+#include "program/program.h"
 #include "records/birth_record.h"
-#include "records/file_lists.h"
-#include "shell/shell.h"
+#include "records/entry_problems.h"
+#include "resources/ids.h"
 
-const EntryProblem EntryProblemTable[EntryProblemCount] = {
-    {"Please enter a name", NameField},
-    {"Sorry, I can't use this date", BirthDateField},
-    {"Sorry, I can't use this time", BirthTimeField},
-    {"Please select your birthplace", BirthplaceButton},
-};
-
-namespace {
-
-constexpr int DateTextLength = 8; // MM/DD/YY
-constexpr int TimeTextLength = 5; // HH:MM
-
-void CopyName(HWND window) {
-    GetDlgItemText(window, NameField, BirthRecord.name, sizeof BirthRecord.name);
+void CopyNameField(HWND window) {
+    GetDlgItemText(window, IDC_NAME, BirthRecord.name, sizeof BirthRecord.name);
 }
 
-void CopyBirthDate(HWND window) {
-    GetDlgItemText(window, BirthDateField, BirthRecord.birthDate, sizeof BirthRecord.birthDate);
+// Read whole, so that a text too long for the record is refused rather than cut.
+constexpr int DateFieldTextSize = 32;
+
+static void ReadDateField(HWND window, char text[DateFieldTextSize]) {
+    GetDlgItemText(window, IDC_BIRTH_DATE, text, DateFieldTextSize);
 }
 
-void CopyBirthTime(HWND window) {
-    GetDlgItemText(window, BirthTimeField, BirthRecord.birthTime, sizeof BirthRecord.birthTime);
+void CopyBirthDateField(HWND window) {
+    char text[DateFieldTextSize];
+    ReadDateField(window, text);
+    TakeBirthDate(text);
+}
+
+void CopyBirthTimeField(HWND window) {
+    GetDlgItemText(window, IDC_BIRTH_TIME, BirthRecord.birthTime, sizeof BirthRecord.birthTime);
 }
 
 // A typed date rebuilds the chart and the Sun-sign text at once, even one
 // that the check will refuse later.
-void BirthDateLostFocus(HWND window) {
-    CopyBirthDate(window);
-    if (BirthRecord.birthDate[0] != '\0')
-        BuildNatalChart(window, BirthRecord.birthDate);
+void BirthDateFieldLostFocus(HWND window) {
+    char text[DateFieldTextSize];
+    ReadDateField(window, text);
+    TakeBirthDate(text);
+    if (text[0] != '\0')
+        BuildNatalChart(window, text);
 }
 
 void DisplayHoroscope(HWND window) {
@@ -51,100 +47,26 @@ void DisplayHoroscope(HWND window) {
         return;
     }
     SaveBirthRecord();
-    PostToFrame(window, CmdHoroscope);
-}
-
-// The MDI client destroys the window at once.
-void CloseDocument(HWND window) {
-    SendMessage(GetParent(window), WM_MDIDESTROY, window, 0);
-}
-
-} // namespace
-
-LRESULT MdiDialogCommand(HWND window, WORD id, WORD notification) {
-    switch (id) {
-        case IDOK: // Enter moves on like Tab
-            PostMessage(window, WM_NEXTDLGCTL, 0, 0);
-            break;
-        case IDCANCEL:
-            CloseDocument(window);
-            break;
-        case GetFileOkButton:
-            GetFileOk(window);
-            break;
-        case DeleteFileList:
-            if (notification == LBN_DBLCLK)
-                PostMessage(window, WM_COMMAND, DeleteButton, 0);
-            break;
-        case GetFileList:
-            if (notification == LBN_DBLCLK)
-                PostMessage(window, WM_COMMAND, GetFileOkButton, 0);
-            break;
-        case DeleteButton:
-            DeleteSelectedFile(window);
-            break;
-        case NameField:
-            if (notification == EN_KILLFOCUS)
-                CopyName(window);
-            break;
-        case BirthDateField:
-            if (notification == EN_KILLFOCUS)
-                BirthDateLostFocus(window);
-            break;
-        case BirthTimeField:
-            if (notification == EN_KILLFOCUS)
-                CopyBirthTime(window);
-            break;
-        case BirthplaceButton:
-            PostToFrame(window, CmdBirthPlace);
-            break;
-        case HoroscopeButton:
-            DisplayHoroscope(window);
-            break;
-        case HoroscopeDateField:
-            if (notification == EN_KILLFOCUS)
-                HoroscopeDateFieldLostFocus(window);
-            break;
-    }
-    return 1;
+    PostToFrame(window, IDM_HOROSCOPE);
 }
 
 void ShowBirthRecord(HWND window) {
     if (BirthRecord.name[0] != '\0')
-        SetDlgItemText(window, NameField, BirthRecord.name);
+        SetDlgItemText(window, IDC_NAME, BirthRecord.name);
     if (BirthRecord.birthDate[0] != '\0') {
-        SetDlgItemText(window, BirthDateField, BirthRecord.birthDate);
-        BuildNatalChart(window, BirthRecord.birthDate);
+        char date[BirthDateTextSize];
+        FormatBirthDate(date);
+        SetDlgItemText(window, IDC_BIRTH_DATE, date);
+        BuildNatalChart(window, date);
         // A record loaded with a date shows its horoscope at once.
-        PostToFrame(window, CmdHoroscope);
+        PostToFrame(window, IDM_HOROSCOPE);
     }
     if (BirthRecord.birthTime[0] != '\0')
-        SetDlgItemText(window, BirthTimeField, BirthRecord.birthTime);
+        SetDlgItemText(window, IDC_BIRTH_TIME, BirthRecord.birthTime);
 }
 
 void ReadBirthFields(HWND window) {
-    CopyName(window);
-    CopyBirthDate(window);
-    CopyBirthTime(window);
-}
-
-int CheckBirthRecord() {
-    if (BirthRecord.name[0] == '\0')
-        return 1;
-    if (std::strlen(BirthRecord.birthDate) != DateTextLength ||
-        CheckDateText(BirthRecord.birthDate) != 0)
-        return 2;
-    if (std::strlen(BirthRecord.birthTime) != TimeTextLength)
-        return 3;
-    if (BirthRecord.mapX == 0)
-        return 4;
-    return 0;
-}
-
-void ShowEntryProblem(HWND window, int problem, WORD control) {
-    if (problem < 1 || problem > EntryProblemCount)
-        return;
-    const EntryProblem& row = EntryProblemTable[problem - 1];
-    MessageBox(window, row.message, "", MB_OK);
-    SetFocus(GetDlgItem(window, control != 0 ? control : row.focusControl));
+    CopyNameField(window);
+    CopyBirthDateField(window);
+    CopyBirthTimeField(window);
 }

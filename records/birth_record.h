@@ -1,6 +1,6 @@
 // The birth record: the one person's birth information, 58 bytes that are also
-// the whole content of a ".ntl" record file; and the settings entries that
-// list the saved files.
+// the content of a ".ntl" record file (with a four-digit birth year after
+// them); and the settings entries that list the saved files.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,35 @@ static_assert(sizeof(BirthRecordFields) == BirthRecordSize);
 
 extern BirthRecordFields BirthRecord;
 
+// A birth year typed with four digits (MM/DD/YYYY) does not fit birthDate,
+// which then holds MM/DD/YY with the year's last two digits. The full year is
+// kept beside the record, and its file carries it after the 58 bytes:
+// offset 58 the magic "ZY", offset 60 the year, 16-bit little-endian. A date
+// with a two-digit year (1900 + YY) has no full year, and its file stays 58
+// bytes, as files always were.
+constexpr int NoFullBirthYear = 0;
+// A typed text that fits neither form: the record's check refuses it.
+constexpr int UnfitBirthDate = -1;
+extern int FullBirthYear;
+
+#pragma pack(push, 1)
+struct BirthYearExtension {
+    char magic[2]; // 'Z' 'Y'
+    std::int16_t year;
+};
+#pragma pack(pop)
+constexpr int BirthRecordFileSize = BirthRecordSize + sizeof(BirthYearExtension); // 62
+
+// A birth date as the user typed it into the record: MM/DD/YY as it is, and
+// MM/DD/YYYY (1900-2099) as MM/DD/YY with the full year beside. Any other
+// text is kept as far as birthDate holds it and marked unfit, never cut into
+// a date that would pass.
+void TakeBirthDate(const char* text);
+// The record's birth date as the user sees it: MM/DD/YYYY with its full year,
+// else birthDate as it is.
+constexpr int BirthDateTextSize = 12;
+void FormatBirthDate(char text[BirthDateTextSize]);
+
 // The file the record was loaded from; empty while it has none.
 constexpr int RecordPathSize = 144;
 extern char CurrentRecordFile[RecordPathSize];
@@ -38,9 +67,11 @@ using MoveMarkerProc = void (*)(int x, int y);
 extern MoveMarkerProc MoveMarkerHook;
 
 void ClearBirthRecord();
-// TRUE when the file could be opened. Reads at most 58 bytes over the record.
+// TRUE when the file could be opened. Reads at most 58 bytes over the record,
+// and the full birth year from the extension when it matches birthDate.
 BOOL LoadBirthFile(LPCSTR path);
-// Rewrites the record's file, or makes a new one and lists it under the name.
+// Rewrites the record's file, or makes a new one and lists it under the name;
+// 62 bytes with a full birth year, else 58.
 void SaveBirthRecord();
 
 // A person's name as a key of the "Files" section and back. Ordinary names

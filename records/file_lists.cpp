@@ -8,8 +8,9 @@
 #include "dialogs/mdi_dialog.h"
 #include "dialogs/owner_draw.h"
 #include "ephemeris/chart.h"
+#include "program/program.h"
 #include "records/birth_record.h"
-#include "shell/shell.h"
+#include "resources/ids.h"
 
 namespace {
 
@@ -134,14 +135,14 @@ void FillFileList(HWND window, WORD list) {
 void GetFileOk(HWND window) {
     EnumChildWindows(MdiClientWindow, RESETBIRTHINFO, 0);
     OpenSelectedFile(window);
-    PostToFrame(window, CmdBirthInfo);
+    PostToFrame(window, IDM_BIRTH_INFO);
     PostMessage(window, WM_COMMAND, CloseCommand, 0);
 }
 
 void OpenSelectedFile(HWND window) {
     ClearBirthRecord();
     ClearChartTable();
-    CopySelectedName(window, GetFileList);
+    CopySelectedName(window, IDC_GET_LIST);
     // The path stays the record's file even when it cannot be read, so that
     // a save makes the file there again. (The load copies the path itself,
     // so it is handed a copy.)
@@ -153,7 +154,7 @@ void OpenSelectedFile(HWND window) {
 }
 
 void DeleteSelectedFile(HWND window) {
-    const int selected = CopySelectedName(window, DeleteFileList);
+    const int selected = CopySelectedName(window, IDC_DELETE_LIST);
     char path[RecordPathSize];
     LookUpRecordPath(ItemBuffer, path);
     if (path[0] != '\0') {
@@ -164,12 +165,12 @@ void DeleteSelectedFile(HWND window) {
     if (FindFilesKey(ItemBuffer, key))
         WritePrivateProfileString(FilesSection, key, nullptr, SettingsFile);
     if (selected != LB_ERR)
-        SendDlgItemMessage(window, DeleteFileList, LB_DELETESTRING, selected, 0);
+        SendDlgItemMessage(window, IDC_DELETE_LIST, LB_DELETESTRING, selected, 0);
 }
 
 BOOL RESETBIRTHINFO(HWND window, LPARAM) {
     const WORD kind = GetDialogKind(window);
-    if (kind == CmdBirthInfo || kind == CmdHoroscope)
+    if (kind == IDM_BIRTH_INFO || kind == IDM_HOROSCOPE)
         SendMessage(window, WM_COMMAND, CloseCommand, 0);
     return 1;
 }

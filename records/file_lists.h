@@ -4,11 +4,6 @@
 
 #include <win16/win16.h>
 
-constexpr WORD DeleteFileList = 604;
-constexpr WORD GetFileList = 605;
-constexpr WORD GetFileOkButton = 517;
-constexpr WORD DeleteButton = 610;
-
 void FillFileList(HWND window, WORD list);
 // Get File's OK: closes the record's windows, loads the chosen record and
 // opens it, then closes the Get File window.

@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "ephemeris/calendar.h"
 #include "records/birth_record.h"
 
 BirthRecordFields BirthRecord;
@@ -8,6 +9,7 @@ MoveMarkerProc MoveMarkerHook = nullptr;
 
 void ClearBirthRecord() {
     std::memset(&BirthRecord, 0, sizeof BirthRecord);
+    FullBirthYear = NoFullBirthYear;
 }
 
 // A record file is outside input: a text that fills its whole field gets its
@@ -23,6 +25,27 @@ static void CopyPath(char* target, const char* path) {
     target[RecordPathSize - 1] = '\0';
 }
 
+constexpr char YearMagic[2] = {'Z', 'Y'};
+
+// The full year of the extension, when the file has one that fits birthDate:
+// the magic, a year 1900-2099, and its last two digits those of birthDate.
+// Anything else is a file from before, or bytes that mean nothing.
+static int YearOfExtension(const BirthYearExtension& extension) {
+    if (std::memcmp(extension.magic, YearMagic, sizeof YearMagic) != 0)
+        return NoFullBirthYear;
+    const int year = extension.year;
+    if (year < FirstFullBirthYear || year > LastFullBirthYear)
+        return NoFullBirthYear;
+    const std::size_t length = std::strlen(BirthRecord.birthDate);
+    if (length < 2)
+        return NoFullBirthYear;
+    const char* yy = BirthRecord.birthDate + length - 2;
+    const bool digits = yy[0] >= '0' && yy[0] <= '9' && yy[1] >= '0' && yy[1] <= '9';
+    if (!digits || (yy[0] - '0') * 10 + (yy[1] - '0') != year % 100)
+        return NoFullBirthYear;
+    return year;
+}
+
 BOOL LoadBirthFile(LPCSTR path) {
     OFSTRUCT info;
     HFILE file = OpenFile(path, &info, OF_READ);
@@ -31,23 +54,37 @@ BOOL LoadBirthFile(LPCSTR path) {
     _llseek(file, 0, 0);
     // A shorter file leaves the rest of the record as it was.
     _lread(file, &BirthRecord, BirthRecordSize);
+    BirthYearExtension extension{};
+    const UINT extensionRead = _lread(file, &extension, sizeof extension);
     _lclose(file);
     TerminateTextFields();
+    FullBirthYear =
+        extensionRead == sizeof extension ? YearOfExtension(extension) : NoFullBirthYear;
     CopyPath(CurrentRecordFile, path);
     if (MoveMarkerHook != nullptr)
         MoveMarkerHook(BirthRecord.mapX, BirthRecord.mapY);
     return TRUE;
 }
 
-// Writes the whole record as the file's new content; the old content stays
-// until the new one is complete.
+// Writes the whole record as the file's new content, with the full birth year
+// after it when there is one; the old content stays until the new one is
+// complete.
 static bool WriteRecordFile(const char* path) {
     OFSTRUCT info;
     HFILE file = OpenFile(path, &info, OF_CREATE | OF_WRITE);
     if (file == HFILE_ERROR)
         return false;
-    UINT written = _lwrite(file, reinterpret_cast<LPCSTR>(&BirthRecord), BirthRecordSize);
-    bool complete = written == BirthRecordSize;
+    char bytes[BirthRecordFileSize];
+    std::memcpy(bytes, &BirthRecord, BirthRecordSize);
+    UINT size = BirthRecordSize;
+    if (FullBirthYear >= FirstFullBirthYear && FullBirthYear <= LastFullBirthYear) {
+        BirthYearExtension extension{{YearMagic[0], YearMagic[1]},
+                                     static_cast<std::int16_t>(FullBirthYear)};
+        std::memcpy(bytes + BirthRecordSize, &extension, sizeof extension);
+        size = BirthRecordFileSize;
+    }
+    UINT written = _lwrite(file, bytes, size);
+    bool complete = written == size;
     if (_lclose(file) == HFILE_ERROR)
         complete = false;
     return complete;

@@ -30,7 +30,7 @@ BOOL FindOpenDialog(HWND frame, WORD kind) {
 }
 
 BOOL RESETINFO(HWND window, LPARAM) {
-    if (GetDialogKind(window) == CmdHoroscope)
+    if (GetDialogKind(window) == IDM_HOROSCOPE)
         BuildReport(window, HoroscopeDate);
     return 1;
 }
@@ -68,16 +68,16 @@ void NewRecord(HWND frame) {
     ClearChartTable();
     ClearBirthRecord();
     CloseAllDocuments();
-    SendMessage(frame, WM_COMMAND, CmdBirthInfo, 0);
+    SendMessage(frame, WM_COMMAND, IDM_BIRTH_INFO, 0);
 }
 
 void SetPreference(HWND frame, WORD item) {
-    bool serious = item == CmdSerious;
+    bool serious = item == IDM_SERIOUS;
     WritePreference(serious);
     HMENU bar = GetMenu(frame);
     HMENU preferences = GetSubMenu(bar, GetMenuItemCount(bar) == 4 ? 1 : 2);
-    CheckMenuItem(preferences, serious ? CmdSilly : CmdSerious, MF_UNCHECKED);
+    CheckMenuItem(preferences, serious ? IDM_SILLY : IDM_SERIOUS, MF_UNCHECKED);
     CheckMenuItem(preferences, item, MF_CHECKED);
-    if (FindOpenDialog(frame, CmdHoroscope))
+    if (FindOpenDialog(frame, IDM_HOROSCOPE))
         EnumChildWindows(frame, RESETINFO, 0);
 }

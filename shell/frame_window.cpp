@@ -8,7 +8,7 @@ static void CreateMdiClient(HWND frame) {
     HMENU windowMenu = GetSubMenu(menu, 2);
     SetWindowWord(frame, FrameMenuWord, menu);
     SetWindowWord(frame, FrameWindowMenuWord, windowMenu);
-    CLIENTCREATESTRUCT client{windowMenu, FirstWindowListId};
+    CLIENTCREATESTRUCT client{windowMenu, IDM_FIRST_WINDOW};
     MdiClientWindow =
         CreateWindow("MDICLIENT", nullptr, WS_CHILD | WS_CLIPCHILDREN | MDIS_ALLCHILDSTYLES, 0, 0,
                      0, 0, frame, 0, ProgramInstance, &client);
@@ -16,30 +16,20 @@ static void CreateMdiClient(HWND frame) {
         ShowWindow(MdiClientWindow, SW_SHOW);
 }
 
-static void DeleteSharedObjects() {
-    HGDIOBJ objects[] = {BackgroundBrush, FaceBrush, ShadowPen, HighlightPen};
-    for (HGDIOBJ object : objects) {
-        if (object != 0)
-            DeleteObject(object);
-    }
-    BackgroundBrush = FaceBrush = 0;
-    ShadowPen = HighlightPen = 0;
-}
-
 WORD TemplateForCommand(WORD command) {
     switch (command) {
-        case CmdBirthPlace:
-            return 480;
-        case CmdHoroscope:
-            return 261;
-        case CmdGetFile:
-            return 460;
-        case CmdDeleteFile:
-            return 450;
-        case CmdBirthInfo:
-            return 490;
-        case CmdAbout:
-            return 470;
+        case IDM_BIRTH_PLACE:
+            return IDD_BIRTH_PLACE;
+        case IDM_HOROSCOPE:
+            return IDD_HOROSCOPE;
+        case IDM_GET_FILE:
+            return IDD_GET_FILE;
+        case IDM_DELETE_FILE:
+            return IDD_DELETE_FILE;
+        case IDM_BIRTH_INFO:
+            return IDD_BIRTH_INFO;
+        case IDM_ABOUT:
+            return IDD_ABOUT;
     }
     return 0;
 }
@@ -65,40 +55,40 @@ static void SetFrameMenu(HWND frame, LPARAM menus) {
 
 static LRESULT FrameCommand(HWND frame, WPARAM command, LPARAM lParam) {
     switch (command) {
-        case CmdExit:
+        case IDM_EXIT:
             PostMessage(frame, WM_CLOSE, 0, 0);
             return 0;
-        case CmdBirthPlace:
-        case CmdHoroscope:
-        case CmdGetFile:
-        case CmdDeleteFile:
-        case CmdBirthInfo:
-        case CmdAbout:
+        case IDM_BIRTH_PLACE:
+        case IDM_HOROSCOPE:
+        case IDM_GET_FILE:
+        case IDM_DELETE_FILE:
+        case IDM_BIRTH_INFO:
+        case IDM_ABOUT:
             OpenDocumentWindow(frame, command);
             return 0;
-        case CmdNew:
+        case IDM_NEW:
             NewRecord(frame);
             return 0;
-        case CmdTile:
+        case IDM_TILE:
             SendMessage(MdiClientWindow, WM_MDITILE, 0, 0);
             return 0;
-        case CmdCascade:
+        case IDM_CASCADE:
             SendMessage(MdiClientWindow, WM_MDICASCADE, 0, 0);
             return 0;
-        case CmdArrangeIcons:
+        case IDM_ARRANGE_ICONS:
             SendMessage(MdiClientWindow, WM_MDIICONARRANGE, 0, 0);
             return 0;
-        case CmdCloseAll:
+        case IDM_CLOSE_ALL:
             CloseAllDocuments();
             return 0;
-        case CmdSerious:
-        case CmdSilly:
+        case IDM_SERIOUS:
+        case IDM_SILLY:
             SetPreference(frame, command);
             return 0;
-        case CmdHelpTopics:
+        case IDM_HELP_TOPICS:
             WinHelp(frame, HelpFileName, HELP_INDEX, 0);
             return 0;
-        case CmdSetFrameMenu:
+        case IDM_SET_FRAME_MENU:
             SetFrameMenu(frame, lParam);
             return 0;
     }
@@ -127,11 +117,4 @@ LRESULT MDIFRAMEWNDPROC(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) 
             return FrameCommand(frame, wParam, lParam);
     }
     return DefFrameProc(frame, MdiClientWindow, message, wParam, lParam);
-}
-
-void PostToFrame(HWND dialog, WORD command) {
-    HWND frame = GetProp(dialog, MAKEINTATOM(FrameWindowAtom));
-    if (frame == 0)
-        frame = FrameWindow;
-    PostMessage(frame, WM_COMMAND, command, 0);
 }

@@ -1,8 +1,6 @@
-// The message loop and the table of open document windows that it gives the
-// dialog keyboard handling.
+// The message loop: MDI keys, then the dialog keyboard handling of the open
+// document windows, then the window procedures.
 #include "shell/shell.h"
-
-OpenDialogSlot OpenDialogTable[OpenDialogSlots];
 
 static bool TakenByOpenDialog(MSG& msg) {
     for (const OpenDialogSlot& slot : OpenDialogTable) {
@@ -26,25 +24,4 @@ int RunMessageLoop() {
     while (GetMessage(&msg, 0, 0, 0))
         HandleLoopMessage(msg);
     return static_cast<int>(msg.wParam);
-}
-
-BOOL AddOpenDialog(HWND window, DLGPROC procedure) {
-    for (OpenDialogSlot& slot : OpenDialogTable) {
-        if (slot.window == 0) {
-            slot = OpenDialogSlot{window, procedure};
-            return 1;
-        }
-    }
-    return 0;
-}
-
-DLGPROC RemoveOpenDialog(HWND window) {
-    for (OpenDialogSlot& slot : OpenDialogTable) {
-        if (slot.window == window) {
-            DLGPROC procedure = slot.procedure;
-            slot = OpenDialogSlot{0, nullptr};
-            return procedure;
-        }
-    }
-    return nullptr;
 }

@@ -6,33 +6,13 @@
 #include "ephemeris/calendar.h"
 #include "ephemeris/chart.h"
 #include "graphics/birthplace_map.h"
+#include "horoscope/horoscope_window.h"
+#include "horoscope/transits.h"
 #include "records/birth_record.h"
 #include "shell/preference.h"
 #include "shell/shell.h"
 
-HINSTANCE ProgramInstance = 0;
-HWND FrameWindow = 0;
-HWND MdiClientWindow = 0;
-HBRUSH FaceBrush = 0;
-HPEN ShadowPen = 0;
-HPEN HighlightPen = 0;
-HBRUSH BackgroundBrush = 0;
-
 constexpr int FrameStartSize = 300;
-
-static HBRUSH MakeBackgroundBrush(HINSTANCE instance) {
-    HRSRC found = FindResource(instance, "BACKBR", RT_BITMAP);
-    if (found == 0)
-        return 0;
-    HGLOBAL loaded = LoadResource(instance, found);
-    if (loaded == 0)
-        return 0;
-    HBRUSH brush = 0;
-    if (const void* packed = LockResource(loaded))
-        brush = CreateDIBPatternBrushPt(packed, DIB_RGB_COLORS);
-    FreeResource(loaded);
-    return brush;
-}
 
 static void RegisterWindowClasses(HINSTANCE instance) {
     WNDCLASS frame{};
@@ -40,10 +20,10 @@ static void RegisterWindowClasses(HINSTANCE instance) {
     frame.lpfnWndProc = MDIFRAMEWNDPROC;
     frame.cbWndExtra = FrameExtraBytes;
     frame.hInstance = instance;
-    frame.hIcon = LoadIcon(instance, MAKEINTRESOURCE(100));
+    frame.hIcon = LoadIcon(instance, MAKEINTRESOURCE(IDI_PROGRAM));
     frame.hCursor = LoadCursor(0, IDC_ARROW);
     frame.hbrBackground = BackgroundBrush;
-    frame.lpszMenuName = MAKEINTRESOURCE(FrameMenuId);
+    frame.lpszMenuName = MAKEINTRESOURCE(IDR_FRAME_MENU);
     frame.lpszClassName = FrameClassName;
     RegisterClass(&frame);
 
@@ -52,7 +32,7 @@ static void RegisterWindowClasses(HINSTANCE instance) {
     dialog.lpfnWndProc = MDIDIALOGPROC;
     dialog.cbWndExtra = MdiDialogExtraBytes;
     dialog.hInstance = instance;
-    dialog.hIcon = LoadIcon(instance, MAKEINTRESOURCE(101));
+    dialog.hIcon = LoadIcon(instance, MAKEINTRESOURCE(IDI_DOCUMENT));
     dialog.hCursor = LoadCursor(0, IDC_ARROW);
     dialog.hbrBackground = BackgroundBrush;
     dialog.lpszClassName = MdiDialogClassName;
@@ -79,13 +59,18 @@ static void SetHoroscopeDateToToday() {
     HoroscopeDate.dayOfWeek = today.dayOfWeek;
 }
 
+// The pure code calls back into the windows through these hooks.
+static void ConnectHooks() {
+    SearchCursorHook = ShowSearchCursor;   // the hourglass while a search runs
+    ShowSunSignTextHook = ShowSunSignText; // a chart built shows its Sun-sign text
+    MoveMarkerHook = MoveMarker;           // a record loaded moves the map's marker
+}
+
 BOOL StartApplication(HINSTANCE instance) {
     ProgramInstance = instance;
-    FaceBrush = CreateSolidBrush(RGB(192, 192, 192));
-    ShadowPen = CreatePen(PS_SOLID, 1, RGB(128, 128, 128));
-    HighlightPen = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
-    BackgroundBrush = MakeBackgroundBrush(instance);
+    CreateSharedObjects(instance);
     RegisterWindowClasses(instance);
+    ConnectHooks();
 
     ClearChartTable();
     MarkerPos = POINT{0, 0};
@@ -102,7 +87,7 @@ BOOL CreateFrameWindow(HINSTANCE instance, int showState) {
     GetWindowRect(GetDesktopWindow(), &screen);
     int left = screen.right / 2 - FrameStartSize / 2;
     int top = screen.bottom / 2 - FrameStartSize / 2;
-    // The frame takes its class's menu (200).
+    // The frame takes its class's menu.
     FrameWindow = CreateWindow(FrameClassName, "Quelvar", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
                                left, top, FrameStartSize, FrameStartSize, 0, 0, instance, nullptr);
     if (FrameWindow == 0 || MdiClientWindow == 0)
@@ -114,9 +99,9 @@ BOOL CreateFrameWindow(HINSTANCE instance, int showState) {
 
     HMENU preferences = GetSubMenu(GetMenu(FrameWindow), 1);
     bool serious = PreferenceIsSerious();
-    CheckMenuItem(preferences, CmdSerious, serious ? MF_CHECKED : MF_UNCHECKED);
-    CheckMenuItem(preferences, CmdSilly, serious ? MF_UNCHECKED : MF_CHECKED);
+    CheckMenuItem(preferences, IDM_SERIOUS, serious ? MF_CHECKED : MF_UNCHECKED);
+    CheckMenuItem(preferences, IDM_SILLY, serious ? MF_UNCHECKED : MF_CHECKED);
 
-    PostMessage(FrameWindow, WM_COMMAND, CmdBirthInfo, 0);
+    PostMessage(FrameWindow, WM_COMMAND, IDM_BIRTH_INFO, 0);
     return 1;
 }

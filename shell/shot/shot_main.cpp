@@ -234,10 +234,26 @@ void StartScreen(const shot::Settings& settings, const SYSTEMDATE& realToday) {
 
 } // namespace
 
+const char Usage[] = "usage: zodikon-shot SCRIPT | --help | --version\n";
+
+const char Help[] = "Runs Zodikon on a headless screen and carries out SCRIPT, a file of clicks,\n"
+                    "keys, menu commands, screenshots and dumps, one a line; see zodikon-shot(1).\n"
+                    "Exit status: 0 done, 1 a line of the script failed, 2 a usage error or an\n"
+                    "unreadable script.\n";
+
 int main(int argc, char** argv) {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(Usage, stdout);
+        std::fputs(Help, stdout);
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("zodikon-shot %s\n", ZODIKON_VERSION);
+        return 0;
+    }
     win16::environment::ExitOnUnusableSettings("zodikon-shot");
     if (argc != 2) {
-        std::fprintf(stderr, "usage: zodikon-shot SCRIPT\n");
+        std::fputs(Usage, stderr);
         return 2;
     }
     std::string text;

@@ -12,6 +12,7 @@
 #include "dialogs/mdi_dialog.h"
 #include "graphics/bitmaps.h"
 #include "records/birth_record.h"
+#include "resources/ids.h"
 #include "shell/shell.h"
 
 namespace {
@@ -33,14 +34,14 @@ HWND StartProgram() {
     automation::RunUntilIdle();
     for (HWND child = GetWindow(MdiClientWindow, GW_CHILD); child != 0;
          child = GetWindow(child, GW_HWNDNEXT))
-        if (GetDialogKind(child) == CmdBirthInfo)
+        if (GetDialogKind(child) == IDM_BIRTH_INFO)
             return child;
     return 0;
 }
 
 void DrawPicture(benchmark::State& state, BOOL transparent) {
     HWND info = StartProgram();
-    HWND button = GetDlgItem(info, 722);
+    HWND button = GetDlgItem(info, IDC_HOROSCOPE_BUTTON);
     for (auto _ : state) {
         HDC dc = GetDC(button);
         benchmark::DoNotOptimize(DrawBitmap(dc, button, "MsgOn", 0, 0, transparent));

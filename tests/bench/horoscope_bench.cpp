@@ -15,6 +15,7 @@
 #include "horoscope/date_stepping.h"
 #include "horoscope/horoscope_window.h"
 #include "records/birth_record.h"
+#include "resources/ids.h"
 #include "shell/shell.h"
 
 namespace {
@@ -64,15 +65,16 @@ void BM_DisplayYourHoroscope(benchmark::State& state) {
     StartProgram();
     for (auto _ : state) {
         state.PauseTiming();
-        if (HWND open = Document(CmdHoroscope))
+        if (HWND open = Document(IDM_HOROSCOPE))
             SendMessage(MdiClientWindow, WM_MDIDESTROY, open, 0);
         automation::RunUntilIdle();
-        const POINT button = automation::CentreOf(GetDlgItem(Document(CmdBirthInfo), 722));
+        const POINT button =
+            automation::CentreOf(GetDlgItem(Document(IDM_BIRTH_INFO), IDC_HOROSCOPE_BUTTON));
         state.ResumeTiming();
         automation::Click(button.x, button.y);
         automation::RunUntilIdle();
     }
-    if (Document(CmdHoroscope) == 0)
+    if (Document(IDM_HOROSCOPE) == 0)
         state.SkipWithError("no horoscope window opened");
     DestroyWindow(FrameWindow);
 }
@@ -82,13 +84,13 @@ BENCHMARK(BM_DisplayYourHoroscope)->Unit(benchmark::kMillisecond);
 // day, searches its transits and builds its report.
 void BM_ArrowStepReport(benchmark::State& state) {
     StartProgram();
-    HWND horoscope = Document(CmdHoroscope);
+    HWND horoscope = Document(IDM_HOROSCOPE);
     for (auto _ : state) {
         state.PauseTiming();
         char text[DateFieldTextSize];
         FormatDateFieldText(text, HoroscopeDate);
         StepDateText(text, HoroscopeDate, true);
-        SetDlgItemText(horoscope, HoroscopeDateField, text);
+        SetDlgItemText(horoscope, IDC_HOROSCOPE_DATE, text);
         state.ResumeTiming();
         HoroscopeDateFieldLostFocus(horoscope);
     }

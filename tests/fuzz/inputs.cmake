@@ -12,6 +12,7 @@ endforeach()
 zodikon_fuzz_target(fuzz_shot_run ${fuzz_dir}/fuzz_shot_run.cpp zodikon_app win16_automation)
 target_sources(fuzz_shot_run PRIVATE ${PROJECT_SOURCE_DIR}/shell/shot/shot_script.cpp
   ${PROJECT_SOURCE_DIR}/shell/win_main.cpp)
+target_compile_definitions(fuzz_shot_run PRIVATE ZODIKON_VERSION="${PROJECT_VERSION}")
 zodikon_fuzz_target(fuzz_cli_arguments ${fuzz_dir}/fuzz_cli_arguments.cpp zodikon_cli)
 # The desktop's text comes through the conversion of the sdl backend.
 if(EXISTS ${PROJECT_SOURCE_DIR}/win16/backend/windows_1252.cpp)

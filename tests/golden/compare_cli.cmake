@@ -1,4 +1,4 @@
-# Runs zodikon-cli with the arguments on the golden file's first line ("# args")
+# Runs the program with the arguments on the golden file's first line ("# args")
 # and compares its output with the rest of the file.
 file(STRINGS ${GOLDEN} lines)
 list(GET lines 0 header)

@@ -49,48 +49,48 @@ class FileListTest : public HoroscopeProgramTest {
 
 TEST_F(FileListTest, AnEmptySectionListsOneEmptyItemInBothLists) {
     StartProgram();
-    Command(CmdGetFile);
-    Command(CmdDeleteFile);
-    EXPECT_EQ(Items(CmdGetFile, GetFileList), std::vector<std::string>{""});
-    EXPECT_EQ(Items(CmdDeleteFile, DeleteFileList), std::vector<std::string>{""});
+    Command(IDM_GET_FILE);
+    Command(IDM_DELETE_FILE);
+    EXPECT_EQ(Items(IDM_GET_FILE, IDC_GET_LIST), std::vector<std::string>{""});
+    EXPECT_EQ(Items(IDM_DELETE_FILE, IDC_DELETE_LIST), std::vector<std::string>{""});
 
-    Select(CmdDeleteFile, DeleteFileList, 0);
-    ClickControl(Document(CmdDeleteFile), DeleteButton);
+    Select(IDM_DELETE_FILE, IDC_DELETE_LIST, 0);
+    ClickControl(Document(IDM_DELETE_FILE), IDC_DELETE_BUTTON);
     Settle();
-    EXPECT_TRUE(Items(CmdDeleteFile, DeleteFileList).empty());
+    EXPECT_TRUE(Items(IDM_DELETE_FILE, IDC_DELETE_LIST).empty());
 
-    Command(CmdGetFile); // to the front
-    ClickControl(Document(CmdGetFile), GetFileOkButton);
+    Command(IDM_GET_FILE); // to the front
+    ClickControl(Document(IDM_GET_FILE), IDC_GET_FILE_OK);
     Settle();
-    EXPECT_EQ(Document(CmdGetFile), 0);
-    ASSERT_NE(Document(CmdBirthInfo), 0);
-    EXPECT_EQ(ControlText(Document(CmdBirthInfo), NameField), "");
+    EXPECT_EQ(Document(IDM_GET_FILE), 0);
+    ASSERT_NE(Document(IDM_BIRTH_INFO), 0);
+    EXPECT_EQ(ControlText(Document(IDM_BIRTH_INFO), IDC_NAME), "");
 }
 
 TEST_F(FileListTest, EveryNameOfAFullSectionIsListedInItsOrder) {
     const std::vector<Person> people = ManyPeople();
     SavePeople(people);
     StartProgram();
-    Command(CmdGetFile);
-    Command(CmdDeleteFile);
+    Command(IDM_GET_FILE);
+    Command(IDM_DELETE_FILE);
     std::vector<std::string> names;
     for (const Person& p : people)
         names.push_back(p.name);
-    EXPECT_EQ(Items(CmdGetFile, GetFileList), names);
-    EXPECT_EQ(Items(CmdDeleteFile, DeleteFileList), names);
+    EXPECT_EQ(Items(IDM_GET_FILE, IDC_GET_LIST), names);
+    EXPECT_EQ(Items(IDM_DELETE_FILE, IDC_DELETE_LIST), names);
 }
 
 TEST_F(FileListTest, DoubleClickingInGetFileOpensThatPersonAndTheirHoroscope) {
     const std::vector<Person> people = ManyPeople();
     SavePeople(people);
     StartProgram();
-    Command(CmdGetFile);
+    Command(IDM_GET_FILE);
     const int last = static_cast<int>(people.size()) - 1;
-    Select(CmdGetFile, GetFileList, last);
-    DoubleClickItem(CmdGetFile, GetFileList, last);
-    EXPECT_EQ(Document(CmdGetFile), 0);
-    ASSERT_NE(Document(CmdBirthInfo), 0);
-    EXPECT_EQ(ControlText(Document(CmdBirthInfo), NameField), people[last].name);
+    Select(IDM_GET_FILE, IDC_GET_LIST, last);
+    DoubleClickItem(IDM_GET_FILE, IDC_GET_LIST, last);
+    EXPECT_EQ(Document(IDM_GET_FILE), 0);
+    ASSERT_NE(Document(IDM_BIRTH_INFO), 0);
+    EXPECT_EQ(ControlText(Document(IDM_BIRTH_INFO), IDC_NAME), people[last].name);
     EXPECT_EQ(std::string(CurrentRecordFile), RecordPath(people[last]));
     EXPECT_EQ(Setting(ProgramSection, "LastFile"), RecordPath(people[last]));
     ASSERT_NE(Horoscope(), 0);
@@ -101,11 +101,11 @@ TEST_F(FileListTest, GetFileWithNoSelectionClearsTheRecord) {
     SavePeople({{"Mary Smith", "12/25/60"}});
     StartProgram();
     ASSERT_STREQ(BirthRecord.name, "Mary Smith");
-    Command(CmdGetFile);
-    ClickControl(Document(CmdGetFile), GetFileOkButton);
+    Command(IDM_GET_FILE);
+    ClickControl(Document(IDM_GET_FILE), IDC_GET_FILE_OK);
     Settle();
     EXPECT_STREQ(BirthRecord.name, "");
-    EXPECT_EQ(ControlText(Document(CmdBirthInfo), NameField), "");
+    EXPECT_EQ(ControlText(Document(IDM_BIRTH_INFO), IDC_NAME), "");
     EXPECT_EQ(Horoscope(), 0);
     EXPECT_EQ(Setting(ProgramSection, "LastFile"), RecordPath({"Mary Smith", ""}));
 }
@@ -114,19 +114,19 @@ TEST_F(FileListTest, DeleteFileDeletesTheRecordAndItsEntryAndStaysOpen) {
     const std::vector<Person> people = {{"Mary Smith", "12/25/60"}, {"John Doe", "07/04/76"}};
     SavePeople(people);
     StartProgram();
-    Command(CmdDeleteFile);
-    DoubleClickItem(CmdDeleteFile, DeleteFileList, 1);
+    Command(IDM_DELETE_FILE);
+    DoubleClickItem(IDM_DELETE_FILE, IDC_DELETE_LIST, 1);
     EXPECT_FALSE(std::filesystem::exists(RecordPath(people[1])));
     EXPECT_EQ(Setting(FilesSection, "John Doe"), "");
-    EXPECT_EQ(Items(CmdDeleteFile, DeleteFileList), std::vector<std::string>{"Mary Smith"});
+    EXPECT_EQ(Items(IDM_DELETE_FILE, IDC_DELETE_LIST), std::vector<std::string>{"Mary Smith"});
 
     // The loaded person may be deleted too; the record in memory stays.
-    Select(CmdDeleteFile, DeleteFileList, 0);
-    ClickControl(Document(CmdDeleteFile), DeleteButton);
+    Select(IDM_DELETE_FILE, IDC_DELETE_LIST, 0);
+    ClickControl(Document(IDM_DELETE_FILE), IDC_DELETE_BUTTON);
     Settle();
     EXPECT_FALSE(std::filesystem::exists(RecordPath(people[0])));
-    EXPECT_TRUE(Items(CmdDeleteFile, DeleteFileList).empty());
-    EXPECT_NE(Document(CmdDeleteFile), 0);
+    EXPECT_TRUE(Items(IDM_DELETE_FILE, IDC_DELETE_LIST).empty());
+    EXPECT_NE(Document(IDM_DELETE_FILE), 0);
     EXPECT_STREQ(BirthRecord.name, "Mary Smith");
     EXPECT_EQ(std::string(CurrentRecordFile), RecordPath(people[0]));
 }

@@ -6,6 +6,7 @@
 #include "dialogs/mdi_dialog.h"
 #include "dialogs/owner_draw.h"
 #include "graphics_canvas.h"
+#include "resources/ids.h"
 #include "shell/shell.h"
 
 namespace {
@@ -62,7 +63,7 @@ class OwnerDrawTest : public graphics_test::CanvasTest {
 };
 
 TEST_F(OwnerDrawTest, LowerArrowIsWhiteOnlyWhileHeldDown) {
-    HWND button = ArrowButton(1113, 50);
+    HWND button = ArrowButton(IDC_DAY_BACK, 50);
     draw_ = DrawDownArrowButton;
     RECT arrow{3, 0, 15, 10};
     Request(button, ODA_DRAWENTIRE, 0);
@@ -78,7 +79,7 @@ TEST_F(OwnerDrawTest, LowerArrowIsWhiteOnlyWhileHeldDown) {
 }
 
 TEST_F(OwnerDrawTest, UpperArrowStaysWhiteUntilItsNextFocusChangeOrDrawing) {
-    HWND button = ArrowButton(1114, 30);
+    HWND button = ArrowButton(IDC_DAY_FORWARD, 30);
     draw_ = DrawUpArrowButton;
     RECT arrow{3, 2, 15, 12};
     Request(button, ODA_SELECT, ODS_SELECTED);
@@ -97,7 +98,7 @@ class FileListItemTest : public OwnerDrawTest {
         list_ = CreateWindow("LISTBOX", "",
                              WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS |
                                  LBS_NOINTEGRALHEIGHT,
-                             10, 10, 200, 90, canvas_, 605, 0, nullptr);
+                             10, 10, 200, 90, canvas_, IDC_GET_LIST, 0, nullptr);
         SendMessage(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Mary Smith"));
         std::string longName(100, 'W');
         SendMessage(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(longName.c_str()));

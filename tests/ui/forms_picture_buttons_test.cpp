@@ -20,7 +20,7 @@ class PictureButtonTest : public ProgramTest {
     void SetUp() override {
         ProgramTest::SetUp();
         StartProgram();
-        info_ = Document(CmdBirthInfo);
+        info_ = Document(IDM_BIRTH_INFO);
         ASSERT_NE(info_, 0);
     }
     // What the button shows: its middle row, and its top-left and right-edge
@@ -53,14 +53,14 @@ class PictureButtonTest : public ProgramTest {
 };
 
 TEST_F(PictureButtonTest, FocusChangesLightThePictureUntilItIsDrawnAfresh) {
-    for (WORD id : {HoroscopeButton, BirthplaceButton}) {
+    for (WORD id : {IDC_HOROSCOPE_BUTTON, IDC_BIRTHPLACE_BUTTON}) {
         Look quiet = LookOf(id);
         EXPECT_TRUE(quiet.raised()) << id;
         Focus(id);
         Look lit = LookOf(id);
         EXPECT_TRUE(lit.raised()) << id;
         EXPECT_NE(lit.middle, quiet.middle) << id << ": the lit picture";
-        Focus(NameField);
+        Focus(IDC_NAME);
         EXPECT_EQ(LookOf(id).middle, lit.middle) << id << ": still lit after losing the focus";
         InvalidateRect(GetDlgItem(info_, id), nullptr, TRUE);
         Settle();
@@ -69,24 +69,24 @@ TEST_F(PictureButtonTest, FocusChangesLightThePictureUntilItIsDrawnAfresh) {
 }
 
 TEST_F(PictureButtonTest, PressingShowsThePressedFrameWithTheLitPicture) {
-    Look quiet = LookOf(HoroscopeButton);
-    POINT centre = automation::CentreOf(GetDlgItem(info_, HoroscopeButton));
+    Look quiet = LookOf(IDC_HOROSCOPE_BUTTON);
+    POINT centre = automation::CentreOf(GetDlgItem(info_, IDC_HOROSCOPE_BUTTON));
     automation::Press(centre.x, centre.y);
     Settle();
-    Look down = LookOf(HoroscopeButton);
+    Look down = LookOf(IDC_HOROSCOPE_BUTTON);
     EXPECT_TRUE(down.pressed());
     EXPECT_NE(down.middle, quiet.middle);
     // Coming up is a selection change too, and draws the same pressed look:
     // here the mouse leaves the button before it is let go, so there is no
     // click.
-    POINT away = automation::CentreOf(GetDlgItem(info_, SunSignText));
+    POINT away = automation::CentreOf(GetDlgItem(info_, IDC_SUN_SIGN_TEXT));
     automation::MoveMouse(away.x, away.y);
     automation::Release(away.x, away.y);
     Settle();
-    EXPECT_TRUE(LookOf(HoroscopeButton).pressed());
-    EXPECT_EQ(LookOf(HoroscopeButton).middle, down.middle);
-    Focus(NameField);
-    EXPECT_TRUE(LookOf(HoroscopeButton).raised()) << "a focus change draws it raised";
+    EXPECT_TRUE(LookOf(IDC_HOROSCOPE_BUTTON).pressed());
+    EXPECT_EQ(LookOf(IDC_HOROSCOPE_BUTTON).middle, down.middle);
+    Focus(IDC_NAME);
+    EXPECT_TRUE(LookOf(IDC_HOROSCOPE_BUTTON).raised()) << "a focus change draws it raised";
 }
 
 } // namespace

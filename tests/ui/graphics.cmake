@@ -7,7 +7,7 @@ set(graphics_sources
   ${PROJECT_SOURCE_DIR}/graphics/bitmaps.cpp
   ${PROJECT_SOURCE_DIR}/dialogs/owner_draw.cpp
   ${CMAKE_CURRENT_LIST_DIR}/graphics_canvas.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/graphics_program_objects.cpp)
+  ${PROJECT_SOURCE_DIR}/program/program.cpp)
 
 zodikon_unit_test(ui_graphics_tests
   SOURCES

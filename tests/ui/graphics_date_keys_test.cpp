@@ -6,10 +6,12 @@
 #include "graphics/date_key_filter.h"
 #include "graphics/decorated_controls.h"
 #include "graphics_canvas.h"
+#include "resources/ids.h"
 
 namespace {
 
-constexpr WORD Date = 702, Time = 705, HoroscopeDate = 800, Name = 701;
+constexpr WORD Date = IDC_BIRTH_DATE, Time = IDC_BIRTH_TIME, HoroscopeDate = IDC_HOROSCOPE_DATE,
+               Name = IDC_NAME;
 
 struct KeyCase {
     WORD id;
@@ -75,6 +77,10 @@ TEST_F(TypingTest, DigitsBecomeADateAndATime) {
     HWND date = Field(Date);
     Type("122560");
     EXPECT_EQ(Text(date), "12/25/60");
+    // A four-digit year simply goes on: eight digits make MM/DD/YYYY.
+    SetWindowText(date, "");
+    Type("07042005");
+    EXPECT_EQ(Text(date), "07/04/2005");
     HWND time = Field(Time);
     Type("0930");
     EXPECT_EQ(Text(time), "09:30");

@@ -6,6 +6,7 @@
 #include "graphics/decorated_controls.h"
 #include "graphics/frames.h"
 #include "graphics_canvas.h"
+#include "resources/ids.h"
 
 namespace {
 
@@ -143,8 +144,8 @@ HWND MakeControl(HWND parent, const char* className, WORD id, DWORD style, int x
 TEST_F(FrameTest, LabelAndListCarryTheirFrameFourPixelsOutside) {
     HWND canvas = MakeCanvas(200, 120);
     MakeControl(canvas, "STATIC", 0xFFFF, SS_LEFT, 20, 20, 60, 16, StaticFrameProc, &OldStaticProc);
-    MakeControl(canvas, "LISTBOX", 604, WS_BORDER | LBS_NOINTEGRALHEIGHT, 100, 20, 60, 60,
-                ListBoxFrameProc, &OldListBoxProc);
+    MakeControl(canvas, "LISTBOX", IDC_DELETE_LIST, WS_BORDER | LBS_NOINTEGRALHEIGHT, 100, 20, 60,
+                60, ListBoxFrameProc, &OldListBoxProc);
     Settle();
     ExpectPixels({{16, 16, White},
                   {50, 16, White},
@@ -160,14 +161,15 @@ TEST_F(FrameTest, LabelAndListCarryTheirFrameFourPixelsOutside) {
 
 TEST_F(FrameTest, EditFieldsFrameThemselvesTheDateFieldReachingTowardsItsArrows) {
     HWND canvas = MakeCanvas(200, 80);
-    MakeControl(canvas, "EDIT", 701, WS_BORDER, 10, 10, 60, 20, EditControlProc, &OldEditProc);
-    MakeControl(canvas, "EDIT", 800, WS_BORDER, 100, 10, 60, 20, EditControlProc, &OldEditProc);
+    MakeControl(canvas, "EDIT", IDC_NAME, WS_BORDER, 10, 10, 60, 20, EditControlProc, &OldEditProc);
+    MakeControl(canvas, "EDIT", IDC_HOROSCOPE_DATE, WS_BORDER, 100, 10, 60, 20, EditControlProc,
+                &OldEditProc);
     Settle();
     // 701: a bevel inside its border, whose top-left is at (11, 11).
     ExpectPixels({{11, 11, White}, {40, 11, White}, {68, 20, Grey}, {40, 28, Grey}});
     // 800: its top line runs 6 pixels past the field, onto the window.
     RECT client;
-    GetClientRect(GetDlgItem(canvas, 800), &client);
+    GetClientRect(GetDlgItem(canvas, IDC_HOROSCOPE_DATE), &client);
     int right = 101 + client.right, top = 11, bottom = 11 + client.bottom;
     ExpectPixels({{101, top, White},
                   {right + 5, top, White},
@@ -178,10 +180,11 @@ TEST_F(FrameTest, EditFieldsFrameThemselvesTheDateFieldReachingTowardsItsArrows)
 
 TEST_F(FrameTest, ReadOnlyTextsNeverShowASelection) {
     HWND canvas = MakeCanvas(200, 80);
-    HWND name =
-        MakeControl(canvas, "EDIT", 701, WS_BORDER, 10, 10, 60, 20, EditControlProc, &OldEditProc);
-    HWND sign = MakeControl(canvas, "EDIT", 703, WS_BORDER | ES_MULTILINE | ES_READONLY, 10, 40,
-                            120, 30, EditControlProc, &OldEditProc);
+    HWND name = MakeControl(canvas, "EDIT", IDC_NAME, WS_BORDER, 10, 10, 60, 20, EditControlProc,
+                            &OldEditProc);
+    HWND sign =
+        MakeControl(canvas, "EDIT", IDC_SUN_SIGN_TEXT, WS_BORDER | ES_MULTILINE | ES_READONLY, 10,
+                    40, 120, 30, EditControlProc, &OldEditProc);
     for (HWND edit : {name, sign}) {
         SetWindowText(edit, "Capricorn");
         SendMessage(edit, EM_SETSEL, 0, MAKELONG(0, 9));

@@ -10,4 +10,5 @@ zodikon_unit_test(ui_horoscope_tests
     ${CMAKE_CURRENT_LIST_DIR}/filelist_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/map_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/about_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/forms_owner_draw_dispatch_test.cpp
   LIBS ui_horoscope_program)

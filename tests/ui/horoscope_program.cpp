@@ -33,9 +33,12 @@ void HoroscopeProgramTest::SetUp() {
     // Waiting for ticks reads the clock again and again; let each read move it.
     win16::automation::AdvanceTicksPerRead(1);
     std::memset(LastDateText, 0, sizeof LastDateText);
+    searches_ = 0;
+}
+
+void HoroscopeProgramTest::HooksConnected() {
     ProgramCursorHook = SearchCursorHook;
     SearchCursorHook = CountSearch;
-    searches_ = 0;
 }
 
 void HoroscopeProgramTest::TearDown() {
@@ -73,15 +76,15 @@ void HoroscopeProgramTest::SavePeople(const std::vector<Person>& people) {
 }
 
 HWND HoroscopeProgramTest::Horoscope() {
-    return Document(CmdHoroscope);
+    return Document(IDM_HOROSCOPE);
 }
 
 std::string HoroscopeProgramTest::DateField() {
-    return ControlText(Horoscope(), HoroscopeDateField);
+    return ControlText(Horoscope(), IDC_HOROSCOPE_DATE);
 }
 
 std::string HoroscopeProgramTest::Report() {
-    HWND view = GetDlgItem(Horoscope(), ReportViewId);
+    HWND view = GetDlgItem(Horoscope(), IDC_REPORT_VIEW);
     std::string text(static_cast<std::size_t>(GetWindowTextLength(view)) + 1, '\0');
     GetWindowText(view, text.data(), static_cast<int>(text.size()));
     text.resize(text.size() - 1);
@@ -123,12 +126,12 @@ std::set<COLORREF> HoroscopeProgramTest::ColoursIn(HWND window, const RECT& area
 }
 
 void HoroscopeProgramTest::TypeDate(const std::string& digits) {
-    HWND field = GetDlgItem(Horoscope(), HoroscopeDateField);
-    ClickControl(Horoscope(), HoroscopeDateField);
+    HWND field = GetDlgItem(Horoscope(), IDC_HOROSCOPE_DATE);
+    ClickControl(Horoscope(), IDC_HOROSCOPE_DATE);
     Settle();
     SendMessage(field, EM_SETSEL, 0, MAKELONG(0, -1));
     win16::automation::TypeText(digits);
-    ClickControl(Horoscope(), ReportViewId);
+    ClickControl(Horoscope(), IDC_REPORT_VIEW);
     Settle();
 }
 

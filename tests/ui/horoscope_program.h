@@ -15,6 +15,7 @@ class HoroscopeProgramTest : public ProgramTest {
   protected:
     void SetUp() override;
     void TearDown() override;
+    void HooksConnected() override; // counts the transit searches
 
     struct Person {
         std::string name;

@@ -30,11 +30,11 @@ TEST_F(HoroscopeWindowTest, OpensOnTodayAndOneClickShowsTomorrow) {
     EXPECT_EQ(Title(), "Mary's horoscope for 12/20/2026");
     EXPECT_EQ(Report(), ExpectedReport(true));
     EXPECT_FALSE(Report().empty());
-    EXPECT_EQ(GetFocus(), GetDlgItem(Horoscope(), ReportViewId));
+    EXPECT_EQ(GetFocus(), GetDlgItem(Horoscope(), IDC_REPORT_VIEW));
 
     const int beeps = BeepCount();
     searches_ = 0;
-    PressArrow(DayForwardButton);
+    PressArrow(IDC_DAY_FORWARD);
     EXPECT_EQ(DateField(), "12/21/26");
     EXPECT_EQ(Shown(), "12/21/2026");
     EXPECT_EQ(Title(), "Mary's horoscope for 12/21/2026");
@@ -42,7 +42,7 @@ TEST_F(HoroscopeWindowTest, OpensOnTodayAndOneClickShowsTomorrow) {
     EXPECT_EQ(BeepCount() - beeps, 1);
     EXPECT_EQ(searches_, 1);
 
-    PressArrow(DayBackButton);
+    PressArrow(IDC_DAY_BACK);
     EXPECT_EQ(DateField(), "12/20/26");
     EXPECT_EQ(Title(), "Mary's horoscope for 12/20/2026");
 }
@@ -50,11 +50,11 @@ TEST_F(HoroscopeWindowTest, OpensOnTodayAndOneClickShowsTomorrow) {
 TEST_F(HoroscopeWindowTest, ArrowsCrossTheYearAndTheCentury) {
     StartOn({1999, 12, 31});
     EXPECT_EQ(DateField(), "12/31/99");
-    PressArrow(DayForwardButton);
+    PressArrow(IDC_DAY_FORWARD);
     EXPECT_EQ(DateField(), "01/01/00");
     EXPECT_EQ(Title(), "Mary's horoscope for 1/1/2000");
-    PressArrow(DayBackButton);
-    PressArrow(DayBackButton);
+    PressArrow(IDC_DAY_BACK);
+    PressArrow(IDC_DAY_BACK);
     EXPECT_EQ(DateField(), "12/30/99");
     EXPECT_EQ(Shown(), "12/30/1999");
 }
@@ -64,7 +64,7 @@ TEST_F(HoroscopeWindowTest, AHeldArrowStepsEveryThreeToFourTicksAndReportsOnceAf
     const int beeps = BeepCount();
     searches_ = 0;
     const DWORD before = GetTimerTicks();
-    PressArrow(DayForwardButton, 1000);
+    PressArrow(IDC_DAY_FORWARD, 1000);
     const int ticks = static_cast<int>(GetTimerTicks() - before);
     const int steps = BeepCount() - beeps;
     // Each step waits more than 3 ticks and at most 4 (one tick = 55 ms).
@@ -90,23 +90,23 @@ TEST_F(HoroscopeWindowTest, ATypedDateShowsItsHoroscopeAndARejectedOneComplainsO
     EXPECT_EQ(Report(), ExpectedReport(true));
 
     searches_ = 0;
-    ClickControl(Horoscope(), HoroscopeDateField);
-    ClickControl(Horoscope(), ReportViewId);
+    ClickControl(Horoscope(), IDC_HOROSCOPE_DATE);
+    ClickControl(Horoscope(), IDC_REPORT_VIEW);
     Settle();
     EXPECT_EQ(searches_, 0) << "an unchanged date computes nothing";
 
-    HWND field = GetDlgItem(Horoscope(), HoroscopeDateField);
-    ClickControl(Horoscope(), HoroscopeDateField);
+    HWND field = GetDlgItem(Horoscope(), IDC_HOROSCOPE_DATE);
+    ClickControl(Horoscope(), IDC_HOROSCOPE_DATE);
     Settle();
     SendMessage(field, EM_SETSEL, 0, MAKELONG(0, -1));
     win16::automation::TypeText("023194");
-    ClickControl(Horoscope(), ReportViewId);
+    ClickControl(Horoscope(), IDC_REPORT_VIEW);
     EXPECT_EQ(SettleAnsweringMessageBox(), "Sorry, I can't use this date");
     EXPECT_EQ(Shown(), "01/15/1994");
     EXPECT_EQ(LastDateText, std::string("02/31/94"));
     // Leaving the field again without a change shows no second message.
     SetFocus(field);
-    SetFocus(GetDlgItem(Horoscope(), ReportViewId));
+    SetFocus(GetDlgItem(Horoscope(), IDC_REPORT_VIEW));
     Settle();
     EXPECT_EQ(GetActiveWindow(), FrameWindow);
 }
@@ -115,12 +115,31 @@ TEST_F(HoroscopeWindowTest, SwitchingThePreferenceRebuildsTheOpenReport) {
     StartOn({2026, 12, 20});
     TypeDate("011594");
     const std::string serious = Report();
-    Command(CmdSilly);
+    Command(IDM_SILLY);
     EXPECT_EQ(Report(), ExpectedReport(false));
     EXPECT_NE(Report(), serious);
     EXPECT_EQ(Report().find("Square"), std::string::npos) << "humorous texts have no headings";
-    Command(CmdSerious);
+    Command(IDM_SERIOUS);
     EXPECT_EQ(Report(), serious);
+}
+
+// While a document window is maximized its system menu comes first in the
+// frame's bar, and the Preferences check marks are read one item further on.
+TEST_F(HoroscopeWindowTest, AMaximizedWindowReportsInThePreferredVariant) {
+    StartOn({2026, 12, 20});
+    TypeDate("011594");
+    SendMessage(MdiClientWindow, WM_MDIMAXIMIZE, Horoscope(), 0);
+    Settle();
+    ASSERT_TRUE(IsZoomed(Horoscope()));
+    ASSERT_EQ(GetMenuItemCount(GetMenu(FrameWindow)), 5);
+    for (bool serious : {false, true, false}) {
+        SCOPED_TRACE(serious ? "serious" : "silly");
+        Command(serious ? IDM_SERIOUS : IDM_SILLY);
+        EXPECT_EQ(Report(), ExpectedReport(serious));
+        PressArrow(IDC_DAY_FORWARD);
+        EXPECT_EQ(Report(), ExpectedReport(serious)) << "the next day";
+    }
+    EXPECT_NE(ExpectedReport(true), ExpectedReport(false));
 }
 
 // The first day on or after the date whose search goes on to a later day.
@@ -150,7 +169,7 @@ TEST_F(HoroscopeWindowTest, ADayWithoutTransitsNamesTheNextOneEvenAfterReopening
     EXPECT_EQ(Report(), line);
 
     SendMessage(MdiClientWindow, WM_MDIDESTROY, Horoscope(), 0);
-    Command(CmdHoroscope);
+    Command(IDM_HOROSCOPE);
     EXPECT_EQ(Report(), line);
 }
 

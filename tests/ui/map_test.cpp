@@ -24,8 +24,8 @@ class MapTest : public HoroscopeProgramTest {
   protected:
     HWND OpenMap() {
         StartProgram();
-        Command(CmdBirthPlace);
-        HWND map = Document(CmdBirthPlace);
+        Command(IDM_BIRTH_PLACE);
+        HWND map = Document(IDM_BIRTH_PLACE);
         EXPECT_NE(map, 0);
         return map;
     }

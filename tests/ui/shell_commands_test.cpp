@@ -5,6 +5,7 @@
 #include "dialogs/mdi_dialog.h"
 #include "ephemeris/chart.h"
 #include "records/birth_record.h"
+#include "resources/ids.h"
 #include "shell/shell.h"
 #include "shell_program.h"
 
@@ -19,11 +20,11 @@ TEST_F(FrameCommandTest, EachCommandOpensItsWindowOnce) {
         WORD command;
         const char* caption;
     };
-    const Case cases[] = {{CmdBirthPlace, "Birth Place"},
-                          {CmdGetFile, "Get File"},
-                          {CmdDeleteFile, "Delete File"},
-                          {CmdAbout, "About Zodikon"},
-                          {CmdBirthInfo, "Birth Information"}};
+    const Case cases[] = {{IDM_BIRTH_PLACE, "Birth Place"},
+                          {IDM_GET_FILE, "Get File"},
+                          {IDM_DELETE_FILE, "Delete File"},
+                          {IDM_ABOUT, "About Zodikon"},
+                          {IDM_BIRTH_INFO, "Birth Information"}};
     for (const Case& c : cases) {
         Command(c.command);
         HWND window = Document(c.command);
@@ -42,35 +43,35 @@ TEST_F(FrameCommandTest, EachCommandOpensItsWindowOnce) {
 
 TEST_F(FrameCommandTest, SecondAboutRestoresAndRaisesTheFirst) {
     StartProgram();
-    Command(CmdAbout);
-    HWND about = Document(CmdAbout);
+    Command(IDM_ABOUT);
+    HWND about = Document(IDM_ABOUT);
     ASSERT_NE(about, 0);
     SendMessage(about, WM_SYSCOMMAND, SC_MINIMIZE, 0);
-    Command(CmdBirthInfo); // brings the Birth Information window forward
+    Command(IDM_BIRTH_INFO); // brings the Birth Information window forward
     Settle();
     ASSERT_TRUE(IsIconic(about));
-    Command(CmdAbout);
-    EXPECT_EQ(Document(CmdAbout), about);
+    Command(IDM_ABOUT);
+    EXPECT_EQ(Document(IDM_ABOUT), about);
     EXPECT_FALSE(IsIconic(about));
     EXPECT_EQ(GetWindow(MdiClientWindow, GW_CHILD), about);
 }
 
 TEST_F(FrameCommandTest, NewClearsEverythingAndOpensOneEmptyBirthInformationWindow) {
     StartProgram();
-    HWND info = Document(CmdBirthInfo);
-    SetDlgItemText(info, 701, "Someone");
+    HWND info = Document(IDM_BIRTH_INFO);
+    SetDlgItemText(info, IDC_NAME, "Someone");
     std::strcpy(BirthRecord.name, "Someone");
     std::strcpy(CurrentRecordFile, "/somewhere/x.ntl");
     ChartTable[0].kind = NatalRow;
-    Command(CmdBirthPlace);
-    Command(CmdAbout);
+    Command(IDM_BIRTH_PLACE);
+    Command(IDM_ABOUT);
     ASSERT_EQ(DocumentCount(), 3);
 
-    Command(CmdNew);
+    Command(IDM_NEW);
     EXPECT_EQ(DocumentCount(), 1);
-    HWND fresh = Document(CmdBirthInfo);
+    HWND fresh = Document(IDM_BIRTH_INFO);
     ASSERT_NE(fresh, 0);
-    EXPECT_EQ(ControlText(fresh, 701), "");
+    EXPECT_EQ(ControlText(fresh, IDC_NAME), "");
     EXPECT_STREQ(BirthRecord.name, "");
     EXPECT_STREQ(CurrentRecordFile, "");
     EXPECT_EQ(ChartTable[0].kind, EmptyRow);
@@ -78,26 +79,26 @@ TEST_F(FrameCommandTest, NewClearsEverythingAndOpensOneEmptyBirthInformationWind
 
 TEST_F(FrameCommandTest, PreferenceMovesTheCheckAndIsStored) {
     StartProgram();
-    Command(CmdSilly);
-    EXPECT_TRUE(Checked(CmdSilly));
-    EXPECT_FALSE(Checked(CmdSerious));
+    Command(IDM_SILLY);
+    EXPECT_TRUE(Checked(IDM_SILLY));
+    EXPECT_FALSE(Checked(IDM_SERIOUS));
     EXPECT_EQ(Setting("Quelvar", "Preference"), "Silly");
-    Command(CmdSerious);
-    EXPECT_TRUE(Checked(CmdSerious));
-    EXPECT_FALSE(Checked(CmdSilly));
+    Command(IDM_SERIOUS);
+    EXPECT_TRUE(Checked(IDM_SERIOUS));
+    EXPECT_FALSE(Checked(IDM_SILLY));
     EXPECT_EQ(Setting("Quelvar", "Preference"), "Serious");
 }
 
 TEST_F(FrameCommandTest, PreferenceWhileADocumentIsMaximized) {
     StartProgram();
-    SendMessage(MdiClientWindow, WM_MDIMAXIMIZE, Document(CmdBirthInfo), 0);
+    SendMessage(MdiClientWindow, WM_MDIMAXIMIZE, Document(IDM_BIRTH_INFO), 0);
     Settle();
     HMENU bar = GetMenu(FrameWindow);
     ASSERT_EQ(GetMenuItemCount(bar), 5);
-    Command(CmdSilly);
+    Command(IDM_SILLY);
     HMENU preferences = GetSubMenu(bar, 2);
-    EXPECT_EQ(GetMenuState(preferences, CmdSilly, MF_BYCOMMAND) & MF_CHECKED, MF_CHECKED);
-    EXPECT_EQ(GetMenuState(preferences, CmdSerious, MF_BYCOMMAND) & MF_CHECKED, 0);
+    EXPECT_EQ(GetMenuState(preferences, IDM_SILLY, MF_BYCOMMAND) & MF_CHECKED, MF_CHECKED);
+    EXPECT_EQ(GetMenuState(preferences, IDM_SERIOUS, MF_BYCOMMAND) & MF_CHECKED, 0);
 }
 
 TEST_F(FrameCommandTest, PreferenceRestoresAndRetellsAMinimizedHoroscope) {
@@ -108,16 +109,16 @@ TEST_F(FrameCommandTest, PreferenceRestoresAndRetellsAMinimizedHoroscope) {
     write("qv.ini", "[Quelvar]\nLastFile=" + path("mary.ntl") + "\n");
     win16::automation::SetDate({1994, 3, 16}); // a day with transits for her
     StartProgram();
-    HWND horoscope = Document(CmdHoroscope);
+    HWND horoscope = Document(IDM_HOROSCOPE);
     ASSERT_NE(horoscope, 0);
-    std::string serious = ControlText(horoscope, 101);
+    std::string serious = ControlText(horoscope, IDC_REPORT_VIEW);
     SendMessage(horoscope, WM_SYSCOMMAND, SC_MINIMIZE, 0);
     Settle();
     ASSERT_TRUE(IsIconic(horoscope));
-    Command(CmdSilly);
+    Command(IDM_SILLY);
     EXPECT_FALSE(IsIconic(horoscope));
     EXPECT_EQ(GetWindow(MdiClientWindow, GW_CHILD), horoscope);
-    EXPECT_NE(ControlText(horoscope, 101), serious);
+    EXPECT_NE(ControlText(horoscope, IDC_REPORT_VIEW), serious);
 }
 
 TEST_F(FrameCommandTest, OpenDialogTableHoldsTwentyWindows) {
@@ -135,12 +136,12 @@ TEST_F(FrameCommandTest, OpenDialogTableHoldsTwentyWindows) {
 
 TEST_F(FrameCommandTest, CloseAllClosesMinimizedWindowsAndLeavesNoIconTitles) {
     StartProgram();
-    Command(CmdAbout);
-    Command(CmdGetFile);
-    SendMessage(Document(CmdAbout), WM_SYSCOMMAND, SC_MINIMIZE, 0);
-    SendMessage(Document(CmdGetFile), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    Command(IDM_ABOUT);
+    Command(IDM_GET_FILE);
+    SendMessage(Document(IDM_ABOUT), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    SendMessage(Document(IDM_GET_FILE), WM_SYSCOMMAND, SC_MINIMIZE, 0);
     Settle();
-    Command(CmdCloseAll);
+    Command(IDM_CLOSE_ALL);
     EXPECT_EQ(GetWindow(MdiClientWindow, GW_CHILD), 0);
     EXPECT_TRUE(IsWindowVisible(MdiClientWindow));
     for (const OpenDialogSlot& slot : OpenDialogTable)
@@ -152,7 +153,7 @@ TEST_F(FrameCommandTest, HelpTopicsOpensTheHelpViewer) {
     std::size_t before = 0;
     for (const auto& w : win16::automation::ListWindows())
         before += w.parent == 0 && w.visible;
-    Command(CmdHelpTopics);
+    Command(IDM_HELP_TOPICS);
     std::size_t after = 0;
     HWND viewer = 0;
     for (const auto& w : win16::automation::ListWindows()) {

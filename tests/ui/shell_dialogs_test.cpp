@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "dialogs/mdi_dialog.h"
+#include "graphics/decorated_controls.h"
 #include "records/birth_record.h"
+#include "resources/ids.h"
 #include "shell/shell.h"
 #include "shell_program.h"
 
@@ -25,7 +27,7 @@ RECT InClient(HWND window) {
 // unit, so 376 x 208 pixels, enlarged by the template's own frame.
 TEST_F(DocumentWindowTest, BirthInformationWindowFollowsItsTemplate) {
     StartProgram();
-    HWND info = Document(CmdBirthInfo);
+    HWND info = Document(IDM_BIRTH_INFO);
     ASSERT_NE(info, 0);
     EXPECT_EQ(static_cast<DWORD>(GetWindowLong(info, GWL_STYLE)) & ~(WS_MAXIMIZE | WS_MINIMIZE),
               0x54CF00C0u);
@@ -38,21 +40,21 @@ TEST_F(DocumentWindowTest, BirthInformationWindowFollowsItsTemplate) {
     EXPECT_EQ(place.bottom - place.top, expected.bottom - expected.top);
 
     // The name field at 34, 6, 123 x 12 units; 22.5 pixels round up.
-    RECT name = InClient(GetDlgItem(info, 701));
+    RECT name = InClient(GetDlgItem(info, IDC_NAME));
     EXPECT_EQ(name.left, 68);
     EXPECT_EQ(name.top, 11);
     EXPECT_EQ(name.right - name.left, 246);
     EXPECT_EQ(name.bottom - name.top, 23);
-    EXPECT_EQ(GetWindowLong(GetDlgItem(info, 701), GWL_EXSTYLE) & WS_EX_NOPARENTNOTIFY,
+    EXPECT_EQ(GetWindowLong(GetDlgItem(info, IDC_NAME), GWL_EXSTYLE) & WS_EX_NOPARENTNOTIFY,
               static_cast<LONG_PTR>(WS_EX_NOPARENTNOTIFY));
     EXPECT_NE(OldEditProc, nullptr);
-    EXPECT_NE(GetWindowLong(GetDlgItem(info, 701), GWL_WNDPROC),
+    EXPECT_NE(GetWindowLong(GetDlgItem(info, IDC_NAME), GWL_WNDPROC),
               reinterpret_cast<LONG_PTR>(OldEditProc));
 }
 
 TEST_F(DocumentWindowTest, EveryWindowOpensAtTheClientsCorner) {
     StartProgram();
-    for (WORD kind : {CmdGetFile, CmdAbout, CmdBirthPlace}) {
+    for (WORD kind : {IDM_GET_FILE, IDM_ABOUT, IDM_BIRTH_PLACE}) {
         Command(kind);
         RECT place = InClient(Document(kind));
         EXPECT_EQ(place.left, 0) << kind;
@@ -64,7 +66,7 @@ TEST_F(DocumentWindowTest, FileListsAndMapLeaveTheFrameAlone) {
     StartProgram();
     RECT before;
     GetWindowRect(FrameWindow, &before);
-    for (WORD kind : {CmdGetFile, CmdDeleteFile, CmdBirthPlace}) {
+    for (WORD kind : {IDM_GET_FILE, IDM_DELETE_FILE, IDM_BIRTH_PLACE}) {
         Command(kind);
         RECT after;
         GetWindowRect(FrameWindow, &after);
@@ -76,16 +78,16 @@ TEST_F(DocumentWindowTest, MaximizedFrameStaysMaximized) {
     StartProgram();
     ShowWindow(FrameWindow, SW_SHOWMAXIMIZED);
     Settle();
-    Command(CmdAbout);
+    Command(IDM_ABOUT);
     EXPECT_TRUE(IsZoomed(FrameWindow));
 }
 
 TEST_F(DocumentWindowTest, ClosingTheBirthInformationWindowKeepsItsFields) {
     StartProgram();
-    HWND info = Document(CmdBirthInfo);
-    SetDlgItemText(info, 701, "Ann");
-    SetDlgItemText(info, 702, "01/02/70");
-    SetDlgItemText(info, 705, "10:15");
+    HWND info = Document(IDM_BIRTH_INFO);
+    SetDlgItemText(info, IDC_NAME, "Ann");
+    SetDlgItemText(info, IDC_BIRTH_DATE, "01/02/70");
+    SetDlgItemText(info, IDC_BIRTH_TIME, "10:15");
     SendMessage(info, WM_SYSCOMMAND, SC_CLOSE, 0);
     Settle();
     EXPECT_FALSE(IsWindow(info));
@@ -98,8 +100,8 @@ TEST_F(DocumentWindowTest, ClosingTheBirthInformationWindowKeepsItsFields) {
 
 TEST_F(DocumentWindowTest, CloseGoesThroughAnEnabledCancelButtonOnly) {
     StartProgram();
-    Command(CmdGetFile);
-    HWND list = Document(CmdGetFile);
+    Command(IDM_GET_FILE);
+    HWND list = Document(IDM_GET_FILE);
     ASSERT_NE(GetDlgItem(list, IDCANCEL), 0);
     EnableWindow(GetDlgItem(list, IDCANCEL), FALSE);
     SendMessage(list, WM_CLOSE, 0, 0);
@@ -117,7 +119,7 @@ TEST_F(DocumentWindowTest, CloseGoesThroughAnEnabledCancelButtonOnly) {
 
 TEST_F(DocumentWindowTest, ControlsAreBlackOnGreyAndTheWindowKeepsItsBackground) {
     StartProgram();
-    HWND info = Document(CmdBirthInfo);
+    HWND info = Document(IDM_BIRTH_INFO);
     HDC dc = GetDC(info);
     for (WORD type : {CTLCOLOR_EDIT, CTLCOLOR_LISTBOX, CTLCOLOR_BTN, CTLCOLOR_STATIC}) {
         SetBkColor(dc, RGB(1, 2, 3));
@@ -135,7 +137,7 @@ TEST_F(DocumentWindowTest, ControlsAreBlackOnGreyAndTheWindowKeepsItsBackground)
 
 TEST_F(DocumentWindowTest, WindowIconMessagesAndSharedValues) {
     StartProgram();
-    HWND info = Document(CmdBirthInfo);
+    HWND info = Document(IDM_BIRTH_INFO);
     auto first = static_cast<HICON>(SendMessage(info, WM_GETWINDOWICON, 0, 0));
     EXPECT_NE(first, 0);
     EXPECT_EQ(SendMessage(info, WM_SETWINDOWICON, 77, 0), first);
@@ -152,12 +154,12 @@ TEST_F(DocumentWindowTest, WindowIconMessagesAndSharedValues) {
 // Closing one window leaves the icon that the others show.
 TEST_F(DocumentWindowTest, ClosingAWindowKeepsTheOthersIcon) {
     StartProgram();
-    Command(CmdAbout);
-    HWND info = Document(CmdBirthInfo);
+    Command(IDM_ABOUT);
+    HWND info = Document(IDM_BIRTH_INFO);
     auto icon = static_cast<HICON>(SendMessage(info, WM_GETWINDOWICON, 0, 0));
-    SendMessage(MdiClientWindow, WM_MDIDESTROY, Document(CmdAbout), 0);
+    SendMessage(MdiClientWindow, WM_MDIDESTROY, Document(IDM_ABOUT), 0);
     Settle();
-    ASSERT_EQ(Document(CmdAbout), 0);
+    ASSERT_EQ(Document(IDM_ABOUT), 0);
     HDC dc = GetDC(info);
     EXPECT_TRUE(DrawIcon(dc, 0, 0, icon));
     ReleaseDC(info, dc);
@@ -165,8 +167,8 @@ TEST_F(DocumentWindowTest, ClosingAWindowKeepsTheOthersIcon) {
 
 TEST_F(DocumentWindowTest, ActivationPutsTheFocusIntoTheWindow) {
     StartProgram();
-    Command(CmdGetFile);
-    HWND info = Document(CmdBirthInfo);
+    Command(IDM_GET_FILE);
+    HWND info = Document(IDM_BIRTH_INFO);
     SendMessage(MdiClientWindow, WM_MDIACTIVATE, info, 0);
     Settle();
     HWND focus = GetFocus();

@@ -35,6 +35,7 @@ void ProgramTest::TearDown() {
 
 void ProgramTest::StartProgram() {
     ASSERT_TRUE(StartApplication(1));
+    HooksConnected();
     ASSERT_TRUE(CreateFrameWindow(1, SW_SHOWNORMAL));
     Settle();
 }

@@ -17,6 +17,9 @@ class ProgramTest : public UiTest {
 
     // Starts the program as its entry does, and runs it until idle.
     void StartProgram();
+    // Called as the start-up has connected the program's hooks, before the
+    // frame window exists: a fixture may wrap a hook here.
+    virtual void HooksConnected() {}
     // A command to the frame as the menu gives it.
     static void Command(WORD command);
     // The open document window of that kind, 0 when there is none.

@@ -5,6 +5,7 @@
 
 #include "horoscope/report.h"
 #include "records/birth_record.h"
+#include "resources/ids.h"
 #include "shell/shell.h"
 #include "shell_program.h"
 
@@ -28,56 +29,56 @@ class NewUserTest : public ProgramTest {};
 
 TEST_F(NewUserTest, FirstSteps) {
     StartProgram();
-    HWND info = Document(CmdBirthInfo);
+    HWND info = Document(IDM_BIRTH_INFO);
     ASSERT_NE(info, 0);
-    for (int field : {701, 702, 705})
+    for (int field : {IDC_NAME, IDC_BIRTH_DATE, IDC_BIRTH_TIME})
         EXPECT_EQ(ControlText(info, field), "") << field;
-    EXPECT_TRUE(Checked(CmdSerious));
+    EXPECT_TRUE(Checked(IDM_SERIOUS));
 
     // The horoscope button on the empty form asks for the name first.
-    ClickControl(info, 722);
+    ClickControl(info, IDC_HOROSCOPE_BUTTON);
     EXPECT_EQ(SettleAnsweringMessageBox(), "Please enter a name");
-    EXPECT_EQ(GetFocus(), GetDlgItem(info, 701));
+    EXPECT_EQ(GetFocus(), GetDlgItem(info, IDC_NAME));
 
     automation::TypeText("Mary Smith");
     automation::PressKey(VK_RETURN);
     Settle();
-    EXPECT_EQ(GetFocus(), GetDlgItem(info, 702));
+    EXPECT_EQ(GetFocus(), GetDlgItem(info, IDC_BIRTH_DATE));
     EXPECT_STREQ(BirthRecord.name, "Mary Smith");
 
     automation::TypeText("122560");
     Settle();
-    EXPECT_EQ(ControlText(info, 702), "12/25/60");
+    EXPECT_EQ(ControlText(info, IDC_BIRTH_DATE), "12/25/60");
     automation::PressKey(VK_TAB);
     Settle();
-    EXPECT_EQ(ControlText(info, 703), SignText("Capricorn"));
-    EXPECT_FALSE(ControlText(info, 703).empty());
+    EXPECT_EQ(ControlText(info, IDC_SUN_SIGN_TEXT), SignText("Capricorn"));
+    EXPECT_FALSE(ControlText(info, IDC_SUN_SIGN_TEXT).empty());
 
-    HWND time = GetDlgItem(info, 705);
+    HWND time = GetDlgItem(info, IDC_BIRTH_TIME);
     POINT centre = automation::CentreOf(time);
     automation::Click(centre.x, centre.y);
     automation::TypeText("0930");
     Settle();
-    EXPECT_EQ(ControlText(info, 705), "09:30");
+    EXPECT_EQ(ControlText(info, IDC_BIRTH_TIME), "09:30");
 
-    ClickControl(info, 722);
+    ClickControl(info, IDC_HOROSCOPE_BUTTON);
     EXPECT_EQ(SettleAnsweringMessageBox(), "Please select your birthplace");
-    EXPECT_EQ(GetFocus(), GetDlgItem(info, 721));
+    EXPECT_EQ(GetFocus(), GetDlgItem(info, IDC_BIRTHPLACE_BUTTON));
     EXPECT_STREQ(BirthRecord.birthTime, "09:30");
 
-    Command(CmdNew);
-    info = Document(CmdBirthInfo);
+    Command(IDM_NEW);
+    info = Document(IDM_BIRTH_INFO);
     ASSERT_NE(info, 0);
-    for (int field : {701, 702, 705})
+    for (int field : {IDC_NAME, IDC_BIRTH_DATE, IDC_BIRTH_TIME})
         EXPECT_EQ(ControlText(info, field), "") << field;
     EXPECT_STREQ(BirthRecord.name, "");
 
-    Command(CmdSilly);
-    EXPECT_TRUE(Checked(CmdSilly));
-    EXPECT_FALSE(Checked(CmdSerious));
+    Command(IDM_SILLY);
+    EXPECT_TRUE(Checked(IDM_SILLY));
+    EXPECT_FALSE(Checked(IDM_SERIOUS));
     EXPECT_EQ(Setting("Quelvar", "Preference"), "Silly");
 
-    Command(CmdHelpTopics);
+    Command(IDM_HELP_TOPICS);
     int topLevel = 0;
     for (const auto& w : automation::ListWindows())
         topLevel += w.parent == 0 && w.visible;
@@ -85,15 +86,15 @@ TEST_F(NewUserTest, FirstSteps) {
     SetActiveWindow(FrameWindow);
     Settle();
 
-    Command(CmdAbout);
-    HWND about = Document(CmdAbout);
+    Command(IDM_ABOUT);
+    HWND about = Document(IDM_ABOUT);
     ASSERT_NE(about, 0);
     EXPECT_EQ(GetWindow(MdiClientWindow, GW_CHILD), about);
     SendMessage(MdiClientWindow, WM_MDIACTIVATE, info, 0);
     Settle();
     ASSERT_NE(GetWindow(MdiClientWindow, GW_CHILD), about);
-    Command(CmdAbout);
-    EXPECT_EQ(Document(CmdAbout), about);
+    Command(IDM_ABOUT);
+    EXPECT_EQ(Document(IDM_ABOUT), about);
     EXPECT_EQ(GetWindow(MdiClientWindow, GW_CHILD), about);
     EXPECT_EQ(DocumentCount(), 2);
 }
@@ -107,8 +108,8 @@ TEST_F(NewUserTest, KeysCloseTheActiveDocumentWindow) {
         unsigned modifiers;
     };
     for (Case c : {Case{VK_ESCAPE, 0}, Case{VK_F4, automation::kControl}}) {
-        Command(CmdAbout);
-        HWND about = Document(CmdAbout);
+        Command(IDM_ABOUT);
+        HWND about = Document(IDM_ABOUT);
         ASSERT_NE(about, 0);
         SendMessage(MdiClientWindow, WM_MDIACTIVATE, about, 0);
         Settle();

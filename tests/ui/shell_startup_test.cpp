@@ -5,6 +5,7 @@
 #include "dialogs/mdi_dialog.h"
 #include "ephemeris/calendar.h"
 #include "records/birth_record.h"
+#include "resources/ids.h"
 #include "shell/shell.h"
 #include "shell_program.h"
 
@@ -17,13 +18,13 @@ TEST_F(StartupTest, OpensTheFrameAroundAnEmptyBirthInformationWindow) {
     StartProgram();
     EXPECT_EQ(Text(FrameWindow), "Zodikon");
     EXPECT_NE(MdiClientWindow, 0);
-    HWND info = Document(CmdBirthInfo);
+    HWND info = Document(IDM_BIRTH_INFO);
     ASSERT_NE(info, 0);
     EXPECT_EQ(Text(info), "Birth Information");
     EXPECT_EQ(DocumentCount(), 1);
-    EXPECT_EQ(ControlText(info, 701), "");
-    EXPECT_TRUE(Checked(CmdSerious));
-    EXPECT_FALSE(Checked(CmdSilly));
+    EXPECT_EQ(ControlText(info, IDC_NAME), "");
+    EXPECT_TRUE(Checked(IDM_SERIOUS));
+    EXPECT_FALSE(Checked(IDM_SILLY));
     EXPECT_EQ(HoroscopeDate.year, 1994);
     EXPECT_EQ(HoroscopeDate.month, 3);
     EXPECT_EQ(HoroscopeDate.day, 15);
@@ -64,8 +65,8 @@ class StartupPreferenceTest : public ProgramTest,
 TEST_P(StartupPreferenceTest, ChecksTheStoredPreference) {
     write("qv.ini", std::string("[Quelvar]\nPreference=") + GetParam().stored + "\n");
     StartProgram();
-    EXPECT_EQ(Checked(CmdSerious), GetParam().serious);
-    EXPECT_EQ(Checked(CmdSilly), !GetParam().serious);
+    EXPECT_EQ(Checked(IDM_SERIOUS), GetParam().serious);
+    EXPECT_EQ(Checked(IDM_SILLY), !GetParam().serious);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,10 +91,10 @@ TEST_F(StartupTest, LastFileWithABirthDateOpensTheHoroscopeToo) {
     StartProgram();
     EXPECT_STREQ(BirthRecord.name, "Mary Smith");
     EXPECT_EQ(std::string(CurrentRecordFile), path("mary.ntl"));
-    HWND info = Document(CmdBirthInfo);
+    HWND info = Document(IDM_BIRTH_INFO);
     ASSERT_NE(info, 0);
-    EXPECT_EQ(ControlText(info, 701), "Mary Smith");
-    EXPECT_NE(Document(CmdHoroscope), 0);
+    EXPECT_EQ(ControlText(info, IDC_NAME), "Mary Smith");
+    EXPECT_NE(Document(IDM_HOROSCOPE), 0);
 }
 
 // A stored birth date whose digits are no date gives no natal chart, so no
@@ -105,8 +106,8 @@ TEST_P(StartupOddDateTest, StillStarts) {
     write("odd.ntl", RecordBytes("Odd", GetParam(), "09:30"));
     write("qv.ini", "[Quelvar]\nLastFile=" + path("odd.ntl") + "\n");
     StartProgram();
-    EXPECT_NE(Document(CmdBirthInfo), 0);
-    EXPECT_NE(Document(CmdHoroscope), 0);
+    EXPECT_NE(Document(IDM_BIRTH_INFO), 0);
+    EXPECT_NE(Document(IDM_HOROSCOPE), 0);
     EXPECT_TRUE(IsWindow(FrameWindow));
 }
 
@@ -131,7 +132,7 @@ TEST_F(StartupTest, OverlongLastFileLoadsNoOtherFile) {
     StartProgram();
     EXPECT_STREQ(BirthRecord.name, "");
     EXPECT_STREQ(CurrentRecordFile, "");
-    EXPECT_NE(Document(CmdBirthInfo), 0);
+    EXPECT_NE(Document(IDM_BIRTH_INFO), 0);
 }
 
 TEST_F(StartupTest, MissingLastFileLeavesTheRecordEmpty) {
@@ -143,7 +144,7 @@ TEST_F(StartupTest, MissingLastFileLeavesTheRecordEmpty) {
 
 TEST_F(StartupTest, ClosingTheFrameEndsTheLoopWithZero) {
     StartProgram();
-    Command(CmdExit);
+    Command(IDM_EXIT);
     EXPECT_FALSE(IsWindow(FrameWindow));
     ASSERT_TRUE(win16::automation::QuitCode().has_value());
     EXPECT_EQ(*win16::automation::QuitCode(), 0);

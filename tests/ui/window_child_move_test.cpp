@@ -7,6 +7,7 @@
 
 #include "horoscope/horoscope_window.h"
 #include "horoscope_program.h"
+#include "resources/ids.h"
 
 namespace ui {
 namespace {
@@ -190,7 +191,7 @@ class HoroscopeResizeTest : public HoroscopeProgramTest {
     // The report's text is on the screen: a blank view shows only its
     // background.
     static void ExpectReportShown() {
-        HWND view = GetDlgItem(Horoscope(), ReportViewId);
+        HWND view = GetDlgItem(Horoscope(), IDC_REPORT_VIEW);
         RECT r;
         GetClientRect(view, &r);
         ASSERT_GT(r.bottom, 40);

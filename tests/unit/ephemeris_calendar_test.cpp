@@ -97,6 +97,49 @@ TEST(ReadDateText, ReadsTwoDigitYearsAsNineteenHundreds) {
     EXPECT_EQ(partial.year, 1900);
 }
 
+// A birth date has 8 characters with a two-digit year, or 10 with a year
+// from 1900 to 2099; every other length is refused, never cut to 8.
+TEST(CheckBirthDateText, TakesBothFormsAndNothingElse) {
+    struct Case {
+        const char* text;
+        int expected;
+        int year; // as ReadBirthDateText reads it
+    } cases[] = {
+        {"12/25/60", 0, 1960},
+        {"07/04/05", 0, 1905},
+        {"07/04/2005", 0, 2005},
+        {"07-04-2005", 0, 2005},
+        {"01/01/1900", 0, 1900},
+        {"12/31/2099", 0, 2099},
+        {"12/31/1899", 1, 1899},
+        {"01/01/2100", 1, 2100},
+        {"07/04/0005", 1, 5},
+        {"02/29/2000", 0, 2000},
+        {"02/29/2004", 0, 2004},
+        {"02/29/1900", 0, 1900}, // every fourth year is a leap year here
+        {"02/29/2001", 1, 2001},
+        {"02/29/2100", 1, 2100}, // a leap year by the rule, but out of range
+        {"02/30/2000", 1, 2000},
+        {"13/01/2000", 1, 2000},
+        {"00/10/2000", 1, 2000},
+        {"07/04/200", 1, 1920},   // 9 characters
+        {"07/04/20051", 1, 1920}, // 11 characters
+        {"7/4/2005", 1, 1905},    // 8 characters, but not MM/DD/YY
+        {"07042005", 1, 1920},
+        {"07/04/20/5", 1, 1920}, // 10 characters, 7 digits
+        {"0704200512", 1, 1920}, // 10 digits
+        {"", 1, 1900},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CheckBirthDateText(c.text), c.expected) << c.text;
+        EXPECT_EQ(ReadBirthDateText(c.text).year, c.year) << c.text;
+    }
+    const DateTextFields d = ReadBirthDateText("07/04/2005");
+    EXPECT_EQ(d.month, 7);
+    EXPECT_EQ(d.day, 4);
+    EXPECT_EQ(ReadDateText("07/04/2005").year, 1920) << "horoscope fields keep two digits";
+}
+
 TEST(DayOfWeek, CountsFromSunday) {
     EXPECT_EQ(DayOfWeek(DayNumberOf(1, 1, 1900)), 1); // a Monday
     EXPECT_EQ(DayOfWeek(DayNumberOf(1, 1, 2000)), 6); // a Saturday

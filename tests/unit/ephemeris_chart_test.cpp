@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 
 #include "ephemeris/chart.h"
@@ -83,6 +84,37 @@ TEST_F(ChartTest, MoonMovesFifteenDegreesADay) {
         EXPECT_EQ(moon.minutes, 37) << c.birth;
         EXPECT_STREQ(moon.signName, "") << c.birth;
     }
+}
+
+// A birth year typed with four digits is that year: the positions are those
+// of T counted to the birth day, here by the standard library's calendar, and
+// the Moon has moved 15 degrees for each of those days.
+TEST_F(ChartTest, AFourDigitYearIsThatYear) {
+    using namespace std::chrono;
+    const int days = (sys_days{2005y / July / 4} - sys_days{1900y / January / 1}).count();
+    ASSERT_EQ(days, 38535);
+    ComputePositions(static_cast<float>(days / 36525.0));
+    BodyPosition expected[PositionCount];
+    std::memcpy(expected, PositionList, sizeof expected);
+
+    BuildNatalChart(0, "07/04/2005");
+    EXPECT_STREQ(ChartTable[0].signName, "Cancer");
+    for (int body = Sun; body <= Pluto; ++body) {
+        EXPECT_EQ(ChartTable[body].degree, expected[body].degree) << BodyNames[body];
+        EXPECT_EQ(ChartTable[body].minutes, expected[body].minutes) << BodyNames[body];
+        if (body != Sun) {
+            EXPECT_STREQ(ChartTable[body].signName, SignTable[expected[body].sign - 1].name)
+                << BodyNames[body];
+        }
+    }
+    const int moon = (279 + 15 * days) % 360;
+    EXPECT_EQ(ChartTable[9].degree, moon % 30);
+    EXPECT_EQ(ChartTable[9].wheelDegree, moon % 30 + SignTable[moon / 30].base);
+
+    ChartRow born2005[ChartRowCount];
+    std::memcpy(born2005, ChartTable, sizeof born2005);
+    BuildNatalChart(0, "07/04/05");
+    EXPECT_NE(std::memcmp(born2005, ChartTable, 10 * sizeof(ChartRow)), 0) << "1905 is not 2005";
 }
 
 TEST_F(ChartTest, SunSignChangesOnTheCalendarDays) {

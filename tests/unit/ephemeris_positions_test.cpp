@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cinttypes>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "ephemeris/calendar.h"
 #include "ephemeris/positions.h"
@@ -44,6 +48,46 @@ TEST(ComputePositions, FirstOfJanuary1995) {
                                                      {25, 10, 25},
                                                      {22, 10, 36},
                                                      {29, 8, 43}});
+}
+
+namespace {
+
+// FNV-1a over the positions of every day of a year, in order.
+std::uint64_t PositionsHashOfYear(int year) {
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    for (DayNumber day = DayNumberOf(1, 1, year); day < DayNumberOf(1, 1, year + 1); ++day) {
+        // As CenturiesSince1900 makes T from a day number.
+        auto t = static_cast<float>((static_cast<float>(day) - 2415020.0) / 36525.0);
+        ComputePositions(t);
+        for (const BodyPosition& p : PositionList) {
+            for (std::uint8_t byte : {p.degree, p.sign, p.minutes}) {
+                hash ^= byte;
+                hash *= 0x100000001b3u;
+            }
+        }
+    }
+    return hash;
+}
+
+} // namespace
+
+// The positions of every day from 1800 to 2200 as the program has always
+// computed them, one hash a year. A changed step, a reordered sum or a
+// compiler that drops a rounding to single precision moves a minute of arc
+// somewhere, and the year it happens in fails.
+TEST(ComputePositions, EveryDayFrom1800To2200AsRecorded) {
+    std::ifstream golden(std::string(std::getenv("ZODIKON_SOURCE_DIR")) +
+                         "/tests/golden/ephemeris/positions-by-year.txt");
+    ASSERT_TRUE(golden) << "positions-by-year.txt missing";
+    int year, years = 0;
+    std::string expected;
+    while (golden >> year >> expected) {
+        char actual[17];
+        std::snprintf(actual, sizeof actual, "%016" PRIx64, PositionsHashOfYear(year));
+        EXPECT_EQ(actual, expected) << "the positions of " << year << " changed";
+        ++years;
+    }
+    EXPECT_EQ(years, 401);
 }
 
 TEST(ComputePositions, StaysWithinTheCircleOverTwoCenturies) {
@@ -112,13 +156,4 @@ TEST(ToPolar, DirectionsOnTheAxes) {
         EXPECT_NEAR(p.a, c.angle, 1e-6) << c.x << "," << c.y;
         EXPECT_NEAR(p.r, std::hypot(c.x, c.y), 1e-6) << c.x << "," << c.y;
     }
-}
-
-TEST(OrbitToEcliptic, TiltsByTheInclination) {
-    // A point a quarter turn from the node, in a plane tilted by 30 degrees.
-    float tilt = static_cast<float>(30.0 * Pi / 180.0);
-    Ecliptic e = OrbitToEcliptic(0.0f, 1.0f, 0.0f, tilt, 0.0f);
-    EXPECT_NEAR(e.x, 0.0f, 1e-6);
-    EXPECT_NEAR(e.y, std::cos(30.0 * M_PI / 180.0), 1e-6);
-    EXPECT_NEAR(e.z, 0.5, 1e-6);
 }

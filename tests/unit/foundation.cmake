@@ -15,14 +15,3 @@ zodikon_unit_test(kernel_tests
           ${unit_dir}/kernel_files_test.cpp
   LIBS win16_kernel)
 target_include_directories(kernel_tests PRIVATE ${PROJECT_SOURCE_DIR}/win16)
-
-# zodikon-cli's outputs against golden files.
-foreach(golden positions-1900 positions-1995 chart-1990 transits-1990 record-mary)
-  add_test(NAME cli_${golden}
-    COMMAND ${CMAKE_COMMAND} -DCLI=$<TARGET_FILE:zodikon-cli>
-            -DGOLDEN=${PROJECT_SOURCE_DIR}/tests/golden/cli/${golden}.txt
-            -P ${PROJECT_SOURCE_DIR}/tests/golden/compare_cli.cmake)
-endforeach()
-add_test(NAME cli_malformed_arguments
-  COMMAND ${CMAKE_COMMAND} -DCLI=$<TARGET_FILE:zodikon-cli>
-          -P ${PROJECT_SOURCE_DIR}/tests/golden/malformed_cli.cmake)

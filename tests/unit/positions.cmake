@@ -1,4 +1,4 @@
-# ComputePositions against its steps.
-zodikon_unit_test(ephemeris_positions_steps_tests
-  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/unit/ephemeris_positions_steps_test.cpp
+# The steps of the position computation: Kepler's equation and the turns into the ecliptic.
+zodikon_unit_test(ephemeris_orbit_tests
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/unit/ephemeris_orbit_test.cpp
   LIBS zodikon_core)

@@ -61,7 +61,14 @@ TEST(RcScript, ReportsErrorsWithFileAndLineAndProducesNothing) {
         {"1 DIALOG 0, 0, 10, 10 BEGIN EDITTEXT 7, 1, 2, 3 END", "expected ',' between the fields"},
         {"1 DIALOG 0, 0, 10, 10 CAPTION \"" + std::string(132, 'x') + "\" BEGIN END",
          "caption is longer than 131 characters"},
-        {"#define X 1", "unknown directive #define X 1"},
+        {"#if X", "unknown directive #if X"},
+        {"#define", "#define needs a name"},
+        {"#define X", "#define X needs a value"},
+        {"#define X 1 2", "#define X has more than one value"},
+        {"\n#define X Y", "dir/test.rc:2: unknown constant Y"},
+        {"#define F(a) a", "macros with arguments are not understood"},
+        {"#define X 1\n#define X 2", "dir/test.rc:2: X is defined again with another value"},
+        {"#define X 70000\nX MENU BEGIN MENUITEM \"a\", 1 END", "X does not fit in 16 bits"},
         {"1 DIALOG 0, 0, 10, 10 BEGIN", "dialog has no END"},
     };
     for (const Case& c : cases) {
@@ -107,6 +114,43 @@ TEST(RcScript, ControlStatementsCombineDefaultsWithTheGivenStyle) {
     EXPECT_EQ(d.controls[3].className, "Peltrane:Thing");
     EXPECT_EQ(d.controls[3].style, 0x5080000Fu);
     EXPECT_EQ(d.controls[4].classCode, 0x80);
+}
+
+// A header of ids shared with the program's C++ code names the resources,
+// the controls and the menu items; the names are the numbers they stand for.
+TEST(RcScript, DefinedNamesStandForTheirNumbers) {
+    const Files files = {{"dir/ids.h", "// ids\n#pragma once\n#define IDD_FORM 0x1EA\n"
+                                       "#define IDC_NAME 701 // the name\n"
+                                       "#define IDC_AFTER (IDC_NAME + 1)\n"
+                                       "#define IDM_NEW 260\n#define LEFT -3\n"}};
+    const Compiled got = Compile(R"(#include "ids.h"
+        #include "ids.h"
+        IDD_FORM DIALOG LEFT, 0, 10, 10
+        BEGIN
+            EDITTEXT IDC_AFTER, LEFT, 2, 3, 4, IDC_NAME
+        END
+        Form MENU BEGIN MENUITEM "&New", IDM_NEW END
+        idc_name TEXT "ids.h")",
+                                 files);
+    ASSERT_TRUE(got.ok) << got.error.text();
+    ASSERT_EQ(got.result.resources.size(), 3u);
+    const rc::Resource& dialog = got.result.resources[0];
+    EXPECT_TRUE(dialog.name.isId && dialog.name.id == 490);
+    DialogTemplate d;
+    ASSERT_TRUE(ReadDialogTemplate(dialog.data.data(), dialog.data.size(), d));
+    EXPECT_EQ(d.x, -3);
+    ASSERT_EQ(d.controls.size(), 1u);
+    EXPECT_EQ(d.controls[0].id, 702);
+    EXPECT_EQ(d.controls[0].x, -3);
+    EXPECT_EQ(d.controls[0].style, 0x50810000u | 701u);
+    const auto& menu = got.result.resources[1].data;
+    std::vector<MenuTemplateItem> bar;
+    ASSERT_TRUE(ReadMenuTemplate(menu.data(), menu.size(), bar));
+    ASSERT_EQ(bar.size(), 1u);
+    EXPECT_EQ(bar[0].id, 260);
+    // Defined names are case-sensitive, as in C: this one is a name.
+    EXPECT_FALSE(got.result.resources[2].name.isId);
+    EXPECT_EQ(got.result.filesRead.size(), 3u);
 }
 
 TEST(RcScript, TextResourcesAreFramedConvertedAndPadded) {

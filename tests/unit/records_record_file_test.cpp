@@ -126,6 +126,105 @@ TEST_F(RecordFileTest, AnUncreatableFileWritesNothing) {
     EXPECT_EQ(files(), std::vector<std::string>{"plain"});
 }
 
+// A typed birth date goes into the 58-byte record as MM/DD/YY; a four-digit
+// year 1900-2099 is kept beside it, and any other text is marked unfit
+// rather than cut into a date that would pass.
+TEST_F(RecordFileTest, TypedBirthDatesTakeTheirForm) {
+    struct Case {
+        const char* typed;
+        const char* birthDate;
+        int fullYear;
+        const char* shown;
+    } cases[] = {
+        {"12/25/60", "12/25/60", NoFullBirthYear, "12/25/60"},
+        {"07/04/2005", "07/04/05", 2005, "07/04/2005"},
+        {"07/04/1905", "07/04/05", 1905, "07/04/1905"},
+        {"07-04-2005", "07/04/05", 2005, "07/04/2005"},
+        {"07/04/2150", "07/04/21", UnfitBirthDate, "07/04/21"},
+        {"07/04/200", "07/04/20", UnfitBirthDate, "07/04/20"},
+        {"07/04/20051", "07/04/20", UnfitBirthDate, "07/04/20"},
+        {"1/2/3", "1/2/3", NoFullBirthYear, "1/2/3"},
+        {"", "", NoFullBirthYear, ""},
+    };
+    for (const Case& c : cases) {
+        TakeBirthDate(c.typed);
+        EXPECT_STREQ(BirthRecord.birthDate, c.birthDate) << c.typed;
+        EXPECT_EQ(FullBirthYear, c.fullYear) << c.typed;
+        char shown[BirthDateTextSize];
+        FormatBirthDate(shown);
+        EXPECT_STREQ(shown, c.shown) << c.typed;
+    }
+}
+
+TEST_F(RecordFileTest, AFourDigitYearIsSavedAfterTheRecordAndLoadedBack) {
+    fill("Kid");
+    TakeBirthDate("07/04/2005");
+    const std::string record = RecordBytes();
+    SaveBirthRecord();
+    const std::string file = FilesEntry("Kid");
+    const std::string saved = read(file);
+    ASSERT_EQ(saved.size(), 62u);
+    EXPECT_EQ(saved.substr(0, 58), record);
+    EXPECT_EQ(saved.substr(58), std::string("ZY\xD5\x07", 4)); // 2005, little-endian
+
+    ClearBirthRecord();
+    ASSERT_TRUE(LoadBirthFile(file.c_str()));
+    EXPECT_EQ(RecordBytes(), record);
+    EXPECT_EQ(FullBirthYear, 2005);
+
+    // Typed again with two digits, the file is the old 58 bytes once more.
+    TakeBirthDate("07/04/05");
+    SaveBirthRecord();
+    EXPECT_EQ(read(file), RecordBytes());
+}
+
+TEST_F(RecordFileTest, ATwoDigitYearKeepsTheFileAsItWas) {
+    fill("Mary Smith");
+    std::memset(BirthRecord.birthDate, 'x', sizeof BirthRecord.birthDate);
+    TakeBirthDate("01/20/90");
+    const std::string record = RecordBytes();
+    EXPECT_EQ(record.substr(31, 9), std::string("01/20/90\0", 9));
+    SaveBirthRecord();
+    EXPECT_EQ(read(FilesEntry("Mary Smith")), record);
+}
+
+// The full year comes from the file only when the extension is complete, its
+// magic and range right, and its last two digits those of birthDate; the 58
+// bytes load the same either way.
+TEST_F(RecordFileTest, OnlyAnExtensionThatFitsGivesTheFullYear) {
+    fill("Kid");
+    std::strcpy(BirthRecord.birthDate, "07/04/05");
+    const std::string record = RecordBytes();
+    struct Case {
+        std::string extension;
+        int fullYear;
+    } cases[] = {
+        {std::string("ZY\xD5\x07", 4), 2005},
+        {std::string("ZY\x71\x07", 4), 1905},
+        {std::string("ZY\xD5\x07", 4) + "more", 2005},
+        {"", NoFullBirthYear},                           // a file from before
+        {std::string("ZY\xD5", 3), NoFullBirthYear},     // cut short
+        {std::string("ZY\xD6\x07", 4), NoFullBirthYear}, // 2006 disagrees with 05
+        {std::string("ZX\xD5\x07", 4), NoFullBirthYear}, // another magic
+        {std::string("ZY\x39\x08", 4), NoFullBirthYear}, // 2105
+        {std::string("ZY\x0D\x07", 4), NoFullBirthYear}, // 1805
+        {std::string("ZY\xD5\x87", 4), NoFullBirthYear}, // negative
+    };
+    for (const Case& c : cases) {
+        write(path("kid.ntl"), record + c.extension);
+        ClearBirthRecord();
+        FullBirthYear = 1999; // what an earlier record left
+        ASSERT_TRUE(LoadBirthFile("kid.ntl"));
+        EXPECT_EQ(RecordBytes(), record) << c.extension.size();
+        EXPECT_EQ(FullBirthYear, c.fullYear) << c.extension.size() << " " << c.fullYear;
+    }
+    // An extension after a birthDate without a year's digits means nothing.
+    std::strcpy(BirthRecord.birthDate, "07/04/");
+    write(path("kid.ntl"), RecordBytes() + std::string("ZY\xD5\x07", 4));
+    ASSERT_TRUE(LoadBirthFile("kid.ntl"));
+    EXPECT_EQ(FullBirthYear, NoFullBirthYear);
+}
+
 TEST_F(RecordFileTest, AnyNameComesBackFromTheFilesSection) {
     const char* names[] = {
         "Mary Smith",    "50% Joe",    "a=b",  "[Bracket]", ";Semi",

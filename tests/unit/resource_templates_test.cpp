@@ -4,6 +4,7 @@
 
 #include <win16/resource.h>
 
+#include "resources/ids.h"
 #include "template_reader.h"
 
 namespace {
@@ -45,24 +46,24 @@ struct ExpectedDialog {
 };
 
 const std::vector<ExpectedDialog> kDialogs = {
-    {490,
+    {IDD_BIRTH_INFO,
      0x80C800C0,
      5,
      15,
      188,
      111,
      "Birth Information",
-     {{701, EDIT, kField, 34, 6, 123, 12, ""},
-      {702, EDIT, kField, 70, 18, 29, 12, ""},
-      {705, EDIT, kField, 137, 18, 20, 12, ""},
-      {721, BUTTON, kShown | BS_OWNERDRAW | WS_TABSTOP, 34, 30, 123, 12, "&L"},
-      {722, BUTTON, kShown | BS_OWNERDRAW | WS_TABSTOP, 34, 42, 123, 12, "&L"},
-      {703, EDIT, kShown | ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_TABSTOP, 4, 57, 178, 48,
-       ""},
+     {{IDC_NAME, EDIT, kField, 34, 6, 123, 12, ""},
+      {IDC_BIRTH_DATE, EDIT, kField, 70, 18, 38, 12, ""},
+      {IDC_BIRTH_TIME, EDIT, kField, 137, 18, 20, 12, ""},
+      {IDC_BIRTHPLACE_BUTTON, BUTTON, kShown | BS_OWNERDRAW | WS_TABSTOP, 34, 30, 123, 12, "&L"},
+      {IDC_HOROSCOPE_BUTTON, BUTTON, kShown | BS_OWNERDRAW | WS_TABSTOP, 34, 42, 123, 12, "&L"},
+      {IDC_SUN_SIGN_TEXT, EDIT, kShown | ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_TABSTOP, 4,
+       57, 178, 48, ""},
       {NO_ID, STATIC, kLabel, 12, 8, 20, 8, "Name"},
       {NO_ID, STATIC, kLabel, 36, 20, 32, 8, "Birth Date"},
       {NO_ID, STATIC, kLabel, 119, 20, 16, 8, "Time"}}},
-    {261,
+    {IDD_HOROSCOPE,
      0x80C000C0,
      17,
      18,
@@ -70,45 +71,45 @@ const std::vector<ExpectedDialog> kDialogs = {
      112,
      "",
      {{NO_ID, STATIC, kLabel, 3, 3, 137, 8, "You can enter another date, If you'd like to."},
-      {800, EDIT, kField, 143, 1, 30, 12, ""},
-      {1114, BUTTON, kShown | BS_OWNERDRAW, 172, 1, 12, 6, ""},
-      {1113, BUTTON, kShown | BS_OWNERDRAW, 172, 6, 12, 6, ""},
-      {102, EDIT, kField & ~WS_VISIBLE, 4, 98, 20, 12, ""},
-      {103, EDIT, kField & ~WS_VISIBLE, 28, 98, 20, 12, ""},
-      {104, EDIT, kField & ~WS_VISIBLE, 52, 98, 20, 12, ""}}},
-    {460,
+      {IDC_HOROSCOPE_DATE, EDIT, kField, 143, 1, 30, 12, ""},
+      {IDC_DAY_FORWARD, BUTTON, kShown | BS_OWNERDRAW, 172, 1, 12, 6, ""},
+      {IDC_DAY_BACK, BUTTON, kShown | BS_OWNERDRAW, 172, 6, 12, 6, ""},
+      {IDC_SPARE_FIELD_1, EDIT, kField & ~WS_VISIBLE, 4, 98, 20, 12, ""},
+      {IDC_SPARE_FIELD_2, EDIT, kField & ~WS_VISIBLE, 28, 98, 20, 12, ""},
+      {IDC_SPARE_FIELD_3, EDIT, kField & ~WS_VISIBLE, 52, 98, 20, 12, ""}}},
+    {IDD_GET_FILE,
      0x80C800C0,
      5,
      15,
      137,
      70,
      "Get File",
-     {{605, LISTBOX, kFileList, 5, 5, 125, 40, ""},
-      {517, BUTTON, kPush | BS_DEFPUSHBUTTON, 24, 46, 42, 19, "&OK"},
+     {{IDC_GET_LIST, LISTBOX, kFileList, 5, 5, 125, 40, ""},
+      {IDC_GET_FILE_OK, BUTTON, kPush | BS_DEFPUSHBUTTON, 24, 46, 42, 19, "&OK"},
       {2, BUTTON, kPush, 70, 46, 42, 19, "&Cancel"}}},
-    {450,
+    {IDD_DELETE_FILE,
      0x80C800C0,
      5,
      15,
      137,
      70,
      "Delete File",
-     {{604, LISTBOX, kFileList, 5, 5, 125, 40, ""},
-      {610, BUTTON, kPush | BS_DEFPUSHBUTTON, 23, 47, 42, 19, "&Delete"},
+     {{IDC_DELETE_LIST, LISTBOX, kFileList, 5, 5, 125, 40, ""},
+      {IDC_DELETE_BUTTON, BUTTON, kPush | BS_DEFPUSHBUTTON, 23, 47, 42, 19, "&Delete"},
       {2, BUTTON, kPush, 71, 47, 42, 19, "&Cancel"}}},
-    {470,
+    {IDD_ABOUT,
      0x80C800C0,
      18,
      18,
      130,
      119,
      "About Zodikon",
-     {{518, EDIT, kShown | WS_DISABLED | WS_BORDER | ES_READONLY | ES_CENTER | ES_MULTILINE, 4, 36,
-       119, 12, "Version 1.1"},
-      {519, EDIT, kShown | WS_DISABLED | WS_BORDER | ES_READONLY | ES_MULTILINE, 4, 50, 119, 37,
-       ""},
+     {{IDC_VERSION, EDIT, kShown | WS_DISABLED | WS_BORDER | ES_READONLY | ES_CENTER | ES_MULTILINE,
+       4, 36, 119, 12, "Version 1.1"},
+      {IDC_ABOUT_TEXT, EDIT, kShown | WS_DISABLED | WS_BORDER | ES_READONLY | ES_MULTILINE, 4, 50,
+       119, 37, ""},
       {2, BUTTON, kPush | BS_DEFPUSHBUTTON, 93, 93, 27, 20, "&OK"}}},
-    {480, 0x80C800C0, 5, 15, 188, 111, "Birth Place", {}},
+    {IDD_BIRTH_PLACE, 0x80C800C0, 5, 15, 188, 111, "Birth Place", {}},
 };
 
 // The bytes of a linked resource, copied out and released again.
@@ -131,7 +132,7 @@ TEST(ResourceTemplates, DialogsMatchTheirControlTables) {
         ASSERT_TRUE(ReadDialogTemplate(bytes.data(), bytes.size(), got));
         EXPECT_EQ(got.style, want.style);
         EXPECT_EQ(got.style, WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SETFONT |
-                                 (want.resource == 261 ? 0 : WS_SYSMENU));
+                                 (want.resource == IDD_HOROSCOPE ? 0 : WS_SYSMENU));
         EXPECT_EQ(got.itemCount, want.controls.size());
         EXPECT_EQ(std::vector<int>({got.x, got.y, got.width, got.height}),
                   std::vector<int>({want.x, want.y, want.width, want.height}));
@@ -165,13 +166,21 @@ TEST(ResourceTemplates, FrameMenuHasItsPopupsItemsAndCommands) {
         std::uint16_t id; // 0: separator
     };
     const std::vector<std::pair<const char*, std::vector<Item>>> want = {
-        {"&File", {{"&New", 260}, {"&Open", 262}, {"&Delete", 264}, {"", 0}, {"E&xit", 257}}},
-        {"&Preferences", {{"&Serious", 292}, {"Sill&y", 293}}},
+        {"&File",
+         {{"&New", IDM_NEW},
+          {"&Open", IDM_GET_FILE},
+          {"&Delete", IDM_DELETE_FILE},
+          {"", 0},
+          {"E&xit", IDM_EXIT}}},
+        {"&Preferences", {{"&Serious", IDM_SERIOUS}, {"Sill&y", IDM_SILLY}}},
         {"&Window",
-         {{"&Tile", 288}, {"&Cascade", 289}, {"Arrange &Icons", 290}, {"Close &All", 291}}},
-        {"&Help", {{"&Topics", 336}, {"", 0}, {"&About...", 304}}},
+         {{"&Tile", IDM_TILE},
+          {"&Cascade", IDM_CASCADE},
+          {"Arrange &Icons", IDM_ARRANGE_ICONS},
+          {"Close &All", IDM_CLOSE_ALL}}},
+        {"&Help", {{"&Topics", IDM_HELP_TOPICS}, {"", 0}, {"&About...", IDM_ABOUT}}},
     };
-    const auto bytes = LoadBytes(MAKEINTRESOURCE(200), RT_MENU);
+    const auto bytes = LoadBytes(MAKEINTRESOURCE(IDR_FRAME_MENU), RT_MENU);
     std::vector<MenuTemplateItem> bar;
     ASSERT_TRUE(ReadMenuTemplate(bytes.data(), bytes.size(), bar));
     ASSERT_EQ(bar.size(), want.size());

@@ -12,6 +12,7 @@ zodikon_unit_test(resource_access_test
 zodikon_unit_test(resource_templates_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/resource_templates_test.cpp ${CMAKE_CURRENT_LIST_DIR}/template_reader.cpp
   LIBS zodikon_resources)
+target_include_directories(resource_templates_test PRIVATE ${PROJECT_SOURCE_DIR})
 
 zodikon_unit_test(horoscope_report_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/horoscope_report_test.cpp
@@ -20,14 +21,6 @@ zodikon_unit_test(horoscope_report_test
 zodikon_unit_test(text_check_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/text_check_test.cpp
   LIBS zodikon_text_check)
-
-# zodikon-cli's report, sign and texts commands against golden files.
-foreach(golden sign-aquarius report-no-transits)
-  add_test(NAME cli_${golden}
-    COMMAND ${CMAKE_COMMAND} -DCLI=$<TARGET_FILE:zodikon-cli>
-            -DGOLDEN=${PROJECT_SOURCE_DIR}/tests/golden/cli/${golden}.txt
-            -P ${PROJECT_SOURCE_DIR}/tests/golden/compare_cli.cmake)
-endforeach()
 
 zodikon_unit_test(cli_report_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/cli_report_test.cpp

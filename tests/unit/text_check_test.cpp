@@ -14,6 +14,13 @@ bool HasProblem(const TextCheckReport& report, const std::string& part) {
     return false;
 }
 
+bool HasNote(const TextCheckReport& report, const std::string& part) {
+    for (const std::string& note : report.notes)
+        if (note.find(part) != std::string::npos)
+            return true;
+    return false;
+}
+
 TEST(TextCheck, FindsMalformedTexts) {
     struct Case {
         TextFile file;
@@ -75,6 +82,76 @@ TEST(TextCheck, FindsRepeatedTextsAndSharedSentences) {
     EXPECT_FALSE(HasProblem(report, "SunOpSun1.txt: shares"))
         << "the heading is no part of a sentence";
     EXPECT_EQ(report.problems.size(), 2u);
+}
+
+TEST(TextCheck, FindsBritishFormsAsWholeWords) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> forms; // as written in BritishForms
+    };
+    const Case cases[] = {
+        {"The colour of the sky.", {"colour*"}},
+        {"Colourful and favourite.", {"colour*", "favour*"}},
+        {"A neighbour's dog.", {"neighbour*"}},
+        {"A humorous color, a neighborly favor.", {}},
+        {"Grey-blue, not greyhound.", {"grey"}},
+        {"A greyhound and a gray cat.", {}},
+        {"Mum, look: a mummy.", {"mum"}},
+        {"QUEUE here, walk TOWARDS it.", {"towards", "queue"}},
+        {"Realism in an organism, toward the line.", {}},
+        {"OK, then.", {"ok"}},
+        {"Okay, a bookshop.", {}},
+        {"A game of tug of war by the lamp post.", {"lamp post", "tug of war"}},
+        {"A tug-of-war by the lamppost.", {}},
+        {"Coffee at the caf\xc3\xa9 with good will.", {"caf\xc3\xa9", "good will"}},
+        {"Coffee at the cafe with goodwill at teatime.", {"teatime"}},
+        {"A biscuit and a cookie.", {"biscuit"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> found;
+        for (const BritishForm* form : BritishFormsIn(c.text))
+            found.push_back(form->british);
+        EXPECT_EQ(found, c.forms) << c.text;
+    }
+}
+
+TEST(TextCheck, ReportsBritishFormsWithTheAmericanOne) {
+    const TextCheckReport report =
+        CheckTexts({{"SunCoSun1", "texts/SunCoSun1.txt", "Your favourite colour.\n"}}, {});
+    const auto has = [&](const std::string& part) {
+        for (const std::string& line : report.problems)
+            if (line.find(part) != std::string::npos)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(has("texts/SunCoSun1.txt: uses the British \"colour\"; the texts write \"color\""));
+    EXPECT_TRUE(has("texts/SunCoSun1.txt: uses the British \"favour\"; the texts write \"favor\""));
+    EXPECT_FALSE(TextCheckPassed(report));
+}
+
+TEST(TextCheck, BoundsTheTextsSharingOneFivePhrase) {
+    const char* names[] = {"SunCoSun1", "SunSeSun1", "SunSqSun1",
+                           "SunTrSun1", "SunOpSun1", "SunCoMoo1"};
+    const auto texts = [&](int count, const std::string& shared) {
+        std::vector<TextFile> files;
+        for (int i = 0; i < count; ++i)
+            files.push_back({names[i], std::string("texts/") + names[i] + ".txt",
+                             "Text " + std::to_string(i) + " says: " + shared + "\n"});
+        return files;
+    };
+    const std::string phrase = "walk along the quiet river";
+
+    const TextCheckReport five = CheckTexts(texts(5, phrase + "."), {});
+    EXPECT_TRUE(five.problems.empty()) << five.problems.front();
+    EXPECT_TRUE(HasNote(five, "the most texts sharing one five-word phrase: 5"));
+
+    const TextCheckReport six = CheckTexts(texts(6, "Walk along the QUIET river!"), {});
+    EXPECT_TRUE(HasProblem(six,
+                           "6 texts share the phrase \"walk along the quiet river\": "
+                           "SunCoSun1, SunSeSun1, SunSqSun1, SunTrSun1, SunOpSun1, SunCoMoo1"));
+
+    const TextCheckReport split = CheckTexts(texts(6, "Walk along. The quiet river"), {});
+    EXPECT_FALSE(HasProblem(split, "share the phrase")) << "a phrase stays inside its sentence";
 }
 
 TEST(TextCheck, MissingTextsFailOnlyOnceAllAreListed) {

@@ -1,8 +1,12 @@
 #include "all_pictures.h"
 
+#include <filesystem>
+#include <string>
+
 #include "bmp_file.h"
 #include "ico_file.h"
 #include "pictures.h"
+#include "png_file.h"
 
 namespace art {
 
@@ -23,6 +27,11 @@ void WriteAllPictures(const std::string& repository) {
     WriteIcon(icons + "zodikon.ico", DrawProgramIcon());
     WriteIcon(icons + "document.ico", DrawDocumentIcon());
     WriteIcon(icons + "odicon.ico", DrawListIcon());
+    // The desktop's icon in each size of the icon theme, drawn at that size.
+    const std::string desktop = repository + "/resources/desktop/";
+    std::filesystem::create_directories(desktop);
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        WritePng(desktop + "zodikon-" + std::to_string(size) + ".png", DrawDesktopIcon(size));
 }
 
 } // namespace art

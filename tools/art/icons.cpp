@@ -9,6 +9,13 @@ Canvas DrawProgramIcon() {
     return canvas;
 }
 
+Canvas DrawDesktopIcon(int size) {
+    Canvas canvas(size, size, Transparent);
+    const double stroke = size >= 48 ? size / 32.0 : 1;
+    DrawZodiacWheel(canvas, size / 2.0, size / 2.0, size / 2.0 - 0.5, stroke);
+    return canvas;
+}
+
 // A page with a turned-down corner, the program's wheel at its head and lines of text.
 Canvas DrawDocumentIcon() {
     Canvas canvas(32, 32, Transparent);

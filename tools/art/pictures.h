@@ -14,6 +14,7 @@ Canvas DrawButtonPicture(std::string_view words, bool lit); // PLACE, MSGOFF, ..
 Canvas DrawArrow(bool up, Colour colour);                   // LEFT, RIGHT, ...: 12 x 10
 Canvas DrawBackgroundPattern();                             // BACKBR, 8 x 8
 Canvas DrawProgramIcon();                                   // icon 100
+Canvas DrawDesktopIcon(int size);                           // the desktop's, size x size
 Canvas DrawDocumentIcon();                                  // icon 101
 Canvas DrawListIcon();                                      // icon "ODICON"
 

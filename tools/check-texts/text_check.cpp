@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include "cp1252.h"
 #include "ephemeris/chart.h"
@@ -62,36 +65,98 @@ const TextCatalogue& Catalogue() {
     return catalogue;
 }
 
-// The sentences of a text with eight words or more, each as its words in
-// lower case joined by single blanks.
-std::vector<std::string> LongSentences(const std::string& text) {
-    std::vector<std::string> sentences;
-    std::string sentence, word;
-    int words = 0;
+// The sentences of a text, each as its words in lower case.
+std::vector<std::vector<std::string>> SentenceWords(const std::string& text) {
+    std::vector<std::vector<std::string>> sentences(1);
+    std::string word;
     const auto endWord = [&] {
-        if (word.empty())
-            return;
-        sentence += (sentence.empty() ? "" : " ") + word;
+        if (!word.empty())
+            sentences.back().push_back(std::move(word));
         word.clear();
-        ++words;
-    };
-    const auto endSentence = [&] {
-        endWord();
-        if (words >= SentenceWordsThatMustNotRepeat)
-            sentences.push_back(sentence);
-        sentence.clear();
-        words = 0;
     };
     for (unsigned char c : text) {
         if (std::isalnum(c) || c == '\'' || c == 0x92 || c >= 0xC0)
             word.push_back(static_cast<char>(c >= 0xC0 ? c : std::tolower(c)));
-        else if (c == '.' || c == '!' || c == '?')
-            endSentence();
-        else
+        else if (c == '.' || c == '!' || c == '?') {
+            endWord();
+            if (!sentences.back().empty())
+                sentences.emplace_back();
+        } else
             endWord();
     }
-    endSentence();
+    endWord();
+    if (sentences.back().empty())
+        sentences.pop_back();
     return sentences;
+}
+
+std::string Joined(std::vector<std::string>::const_iterator first,
+                   std::vector<std::string>::const_iterator last, const char* separator = " ") {
+    std::string joined;
+    for (auto word = first; word != last; ++word)
+        joined += (joined.empty() ? "" : separator) + *word;
+    return joined;
+}
+
+// The sentences of a text with eight words or more, each as its words in
+// lower case joined by single blanks.
+std::vector<std::string> LongSentences(const std::string& text) {
+    std::vector<std::string> sentences;
+    for (const std::vector<std::string>& words : SentenceWords(text))
+        if (static_cast<int>(words.size()) >= SentenceWordsThatMustNotRepeat)
+            sentences.push_back(Joined(words.begin(), words.end()));
+    return sentences;
+}
+
+// Every run of five words inside one sentence, in lower case.
+std::set<std::string> Phrases(const std::string& text) {
+    std::set<std::string> phrases;
+    for (const std::vector<std::string>& words : SentenceWords(text))
+        for (std::size_t i = 0; i + PhraseWords <= words.size(); ++i)
+            phrases.insert(Joined(words.begin() + static_cast<std::ptrdiff_t>(i),
+                                  words.begin() + static_cast<std::ptrdiff_t>(i + PhraseWords)));
+    return phrases;
+}
+
+// The phrases shared by the most texts: the largest sharing as a note, and
+// every sharing above the bound as a problem.
+void CheckSharedPhrases(const std::map<std::string, std::vector<std::string>>& textsByPhrase,
+                        TextCheckReport& report) {
+    std::size_t most = 0;
+    const std::pair<const std::string, std::vector<std::string>>* widest = nullptr;
+    for (const auto& entry : textsByPhrase) {
+        if (entry.second.size() > most) {
+            most = entry.second.size();
+            widest = &entry;
+        }
+        if (entry.second.size() > static_cast<std::size_t>(MostTextsSharingAPhrase))
+            report.problems.push_back(
+                std::to_string(entry.second.size()) + " texts share the phrase \"" + entry.first +
+                "\": " + Joined(entry.second.begin(), entry.second.end(), ", ") + "; at most " +
+                std::to_string(MostTextsSharingAPhrase) + " may");
+    }
+    if (widest != nullptr)
+        report.notes.push_back(
+            "the most texts sharing one five-word phrase: " + std::to_string(most) + " (\"" +
+            widest->first + "\": " + Joined(widest->second.begin(), widest->second.end(), ", ") +
+            ")");
+}
+
+bool IsWordByte(unsigned char c) {
+    return std::isalnum(c) || c >= 0x80;
+}
+
+// Whether the lower-case UTF-8 text holds the form as a whole word at pos.
+bool FormAt(const std::string& text, std::size_t pos, std::string_view form) {
+    const bool open = !form.empty() && form.back() == '*';
+    if (open)
+        form.remove_suffix(1);
+    if (text.compare(pos, form.size(), form) != 0)
+        return false;
+    if (pos > 0 && IsWordByte(static_cast<unsigned char>(text[pos - 1])))
+        return false;
+    const std::size_t end = pos + form.size();
+    return open || end == text.size() || !IsWordByte(static_cast<unsigned char>(text[end]));
 }
 
 struct Checked {
@@ -186,6 +251,131 @@ std::vector<std::string> ListedNames(const std::string& script) {
 
 } // namespace
 
+const BritishForm BritishForms[] = {
+    {"colour*", "color"},
+    {"favour*", "favor"},
+    {"humour*", "humor"},
+    {"neighbour*", "neighbor"},
+    {"honour*", "honor"},
+    {"behaviour*", "behavior"},
+    {"labour*", "labor"},
+    {"flavour*", "flavor"},
+    {"rumour*", "rumor"},
+    {"harbour*", "harbor"},
+    {"savour*", "savor"},
+    {"realise", "realize"},
+    {"realised", "realized"},
+    {"realises", "realizes"},
+    {"realising", "realizing"},
+    {"organise", "organize"},
+    {"organised", "organized"},
+    {"organises", "organizes"},
+    {"organising", "organizing"},
+    {"organiser", "organizer"},
+    {"organisation", "organization"},
+    {"apologise", "apologize"},
+    {"apologised", "apologized"},
+    {"apologising", "apologizing"},
+    {"recognise", "recognize"},
+    {"recognised", "recognized"},
+    {"recognising", "recognizing"},
+    {"criticise", "criticize"},
+    {"criticised", "criticized"},
+    {"memorise", "memorize"},
+    {"alphabetise", "alphabetize"},
+    {"analyse", "analyze"},
+    {"analysed", "analyzed"},
+    {"analysing", "analyzing"},
+    {"centre", "center"},
+    {"centres", "centers"},
+    {"centred", "centered"},
+    {"theatre", "theater"},
+    {"metre", "meter"},
+    {"metres", "meters"},
+    {"travelled", "traveled"},
+    {"travelling", "traveling"},
+    {"traveller", "traveler"},
+    {"travellers", "travelers"},
+    {"cancelled", "canceled"},
+    {"cancelling", "canceling"},
+    {"labelled", "labeled"},
+    {"labelling", "labeling"},
+    {"modelling", "modeling"},
+    {"jewellery", "jewelry"},
+    {"grey", "gray"},
+    {"greyer", "grayer"},
+    {"towards", "toward"},
+    {"cosy", "cozy"},
+    {"cosier", "cozier"},
+    {"offence", "offense"},
+    {"defence", "defense"},
+    {"licence", "license"},
+    {"practise", "practice"},
+    {"practised", "practiced"},
+    {"practising", "practicing"},
+    {"judgement", "judgment"},
+    {"programme", "program"},
+    {"programmes", "programs"},
+    {"pyjamas", "pajamas"},
+    {"cheque", "check"},
+    {"tyre", "tire"},
+    {"tyres", "tires"},
+    {"sceptical", "skeptical"},
+    {"catalogue", "catalog"},
+    {"draughty", "drafty"},
+    {"mould", "mold"},
+    {"plough", "plow"},
+    {"whilst", "while"},
+    {"amongst", "among"},
+    {"learnt", "learned"},
+    {"biscuit", "cookie"},
+    {"biscuits", "cookies"},
+    {"mum", "mom"},
+    {"mums", "moms"},
+    {"queue", "line"},
+    {"queues", "lines"},
+    {"queued", "lined up"},
+    {"queuing", "waiting in line"},
+    {"holiday", "vacation"},
+    {"holidays", "vacations"},
+    {"fortnight", "two weeks"},
+    {"lorry", "truck"},
+    {"lorries", "trucks"},
+    {"nappy", "diaper"},
+    {"crisps", "chips"},
+    {"dodgems", "bumper cars"},
+    {"maths", "math"},
+    {"aeroplane", "airplane"},
+    {"teatime", "afternoon break"},
+    {"tea time", "afternoon break"},
+    {"caf\xc3\xa9", "cafe"},
+    {"caf\xc3\xa9s", "cafes"},
+    {"good will", "goodwill"},
+    {"lamp post", "lamppost"},
+    {"lamp-post", "lamppost"},
+    {"tug of war", "tug-of-war"},
+    {"ok", "okay"},
+};
+const std::size_t BritishFormCount = std::size(BritishForms);
+
+std::vector<const BritishForm*> BritishFormsIn(const std::string& text) {
+    std::string lower = text;
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::vector<const BritishForm*> found;
+    for (const BritishForm& form : BritishForms) {
+        const std::string_view british = form.british;
+        const std::string_view start = british.substr(0, british.find('*'));
+        for (std::size_t pos = lower.find(start); pos != std::string::npos;
+             pos = lower.find(start, pos + 1))
+            if (FormAt(lower, pos, british)) {
+                found.push_back(&form);
+                break;
+            }
+    }
+    return found;
+}
+
 std::vector<std::string> ExpectedTextNames() {
     return Catalogue().names;
 }
@@ -198,6 +388,7 @@ TextCheckReport CheckTexts(const std::vector<TextFile>& texts,
 
     std::set<std::string> present, listedSet;
     std::map<std::string, std::string> firstWithBody, firstWithSentence;
+    std::map<std::string, std::vector<std::string>> textsByPhrase;
     for (const TextFile& file : texts) {
         present.insert(Upper(file.name));
         const Checked checked = CheckForm(file, report);
@@ -206,8 +397,15 @@ TextCheckReport CheckTexts(const std::vector<TextFile>& texts,
         const auto [same, fresh] = firstWithBody.emplace(checked.body, file.name);
         if (!fresh)
             report.problems.push_back(file.path + ": is the same text as " + same->second);
+        for (const BritishForm* form : BritishFormsIn(file.contents))
+            report.problems.push_back(file.path + ": uses the British \"" +
+                                      std::string(form->british, std::strcspn(form->british, "*")) +
+                                      "\"; the texts write \"" + form->american + "\"");
+        const std::string body = WithoutHeading(file.name, checked.body);
+        for (const std::string& phrase : Phrases(body))
+            textsByPhrase[phrase].push_back(file.name);
         std::set<std::string> own;
-        for (const std::string& sentence : LongSentences(WithoutHeading(file.name, checked.body))) {
+        for (const std::string& sentence : LongSentences(body)) {
             if (!own.insert(sentence).second)
                 continue;
             const auto [earlier, first] = firstWithSentence.emplace(sentence, file.name);
@@ -216,6 +414,7 @@ TextCheckReport CheckTexts(const std::vector<TextFile>& texts,
                                           earlier->second + ": \"" + Shortened(sentence) + "\"");
         }
     }
+    CheckSharedPhrases(textsByPhrase, report);
     for (const std::string& name : listed)
         listedSet.insert(Upper(name));
     report.requireAll = std::all_of(expected.begin(), expected.end(), [&](const std::string& name) {

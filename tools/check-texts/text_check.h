@@ -8,7 +8,11 @@
 //    Windows-1252 holds, and its file ends with one line feed (a transit text
 //    is all on that one line);
 //  - no two texts are the same, and no sentence of eight words or more
-//    appears in two texts.
+//    appears in two texts;
+//  - no five-word phrase is shared by more than five texts (the largest
+//    sharing is always reported as a note);
+//  - the texts are in American English: a British spelling or word from
+//    BritishForms is a problem.
 // Texts not yet written are listed as missing and are no failure, until
 // resources/texts.rc lists every text: from then on a missing text fails.
 #pragma once
@@ -34,6 +38,23 @@ struct TextCheckReport {
 
 constexpr std::size_t MaxTextCharacters = 850;
 constexpr int SentenceWordsThatMustNotRepeat = 8;
+constexpr int PhraseWords = 5;
+constexpr int MostTextsSharingAPhrase = 5;
+
+// British forms that the texts must not use, with the program's own form.
+// The program is set in the United States; a few words also have one fixed
+// spelling chosen for all texts (cafe, goodwill, lamppost, tug-of-war,
+// okay). A form ending in '*' also matches the longer words it begins.
+struct BritishForm {
+    const char* british;
+    const char* american;
+};
+extern const BritishForm BritishForms[];
+extern const std::size_t BritishFormCount;
+
+// The British forms that a Windows-1252 text uses, each once, in table
+// order. Forms match whole words without regard to case.
+std::vector<const BritishForm*> BritishFormsIn(const std::string& text);
 
 // The names of all 512 texts: the twelve signs, then each transit name
 // followed by its humorous variant.

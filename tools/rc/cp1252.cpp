@@ -78,12 +78,4 @@ bool Utf8ToCp1252(std::string_view utf8, std::string& out, CharsetProblem& probl
     return true;
 }
 
-std::size_t Utf8Length(std::string_view utf8) {
-    std::size_t count = 0;
-    for (char ch : utf8)
-        if ((static_cast<std::uint8_t>(ch) & 0xC0) != 0x80)
-            ++count;
-    return count;
-}
-
 } // namespace rc

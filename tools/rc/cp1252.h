@@ -16,7 +16,4 @@ struct CharsetProblem {
 // that Windows-1252 has no code for.
 bool Utf8ToCp1252(std::string_view utf8, std::string& out, CharsetProblem& problem);
 
-// The number of characters (code points) of well-formed UTF-8.
-std::size_t Utf8Length(std::string_view utf8);
-
 } // namespace rc

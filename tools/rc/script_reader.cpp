@@ -1,6 +1,7 @@
 #include "script_reader.h"
 
 #include <cctype>
+#include <map>
 #include <memory>
 
 #include "cp1252.h"
@@ -46,13 +47,39 @@ std::string Resolve(const std::string& base, const std::string& name) {
     return !name.empty() && name[0] == '/' ? name : DirectoryOf(base) + name;
 }
 
+// The names given by #define, with their values; they hold across includes.
+using Defines = std::map<std::string, std::int64_t>;
+
+bool IsNameStart(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+}
+bool IsNameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+std::size_t SkipBlanks(const std::string& text, std::size_t at) {
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
+        ++at;
+    return at;
+}
+
+// The directive's keyword ("include", "define", ...) and where its rest starts.
+std::string DirectiveKeyword(const std::string& line, std::size_t& rest) {
+    std::size_t at = SkipBlanks(line, 1);
+    const std::size_t start = at;
+    while (at < line.size() && IsNameChar(line[at]))
+        ++at;
+    rest = at;
+    return line.substr(start, at - start);
+}
+
 // One script file being read; includes nest by recursion.
 class Reader {
   public:
     Reader(const std::string& name, std::string text, const FileLoader& load, ScriptResult& result,
-           CompileError& error, int depth)
+           CompileError& error, int depth, Defines& defines)
         : name_(name), lexer_(std::move(text)), load_(load), result_(result), error_(error),
-          depth_(depth) {}
+          depth_(depth), defines_(defines) {}
 
     // Reads every statement; on a failure fills in the error and throws Nested,
     // which passes through the readers of the including scripts.
@@ -170,6 +197,10 @@ class Reader {
             return value;
         }
         if (token_.kind == TokenKind::Name) {
+            if (const auto defined = defines_.find(token_.text); defined != defines_.end()) {
+                advance();
+                return defined->second;
+            }
             std::uint32_t value = 0;
             if (!LookupConstant(Upper(token_.text), value))
                 fail("unknown constant " + token_.text);
@@ -243,6 +274,12 @@ class Reader {
             if (token_.number > 0xFFFF)
                 fail(std::string(what) + " does not fit in 16 bits");
             key = {true, static_cast<std::uint16_t>(token_.number), ""};
+        } else if (const auto defined =
+                       token_.kind == TokenKind::Name ? defines_.find(token_.text) : defines_.end();
+                   defined != defines_.end()) {
+            if (defined->second < 0 || defined->second > 0xFFFF)
+                fail(std::string(what) + " " + token_.text + " does not fit in 16 bits");
+            key = {true, static_cast<std::uint16_t>(defined->second), ""};
         } else if (token_.kind == TokenKind::Name || token_.kind == TokenKind::String) {
             if (token_.text.empty())
                 fail(std::string(what) + " is empty");
@@ -261,13 +298,23 @@ class Reader {
         }
     }
 
+    // #include "file", #define NAME value, and #pragma, which is the C++
+    // compiler's business when a header is shared with the program.
     void readDirective() {
         const std::string line = token_.text;
         const int lineNumber = token_.line;
-        const std::string keyword = "#include";
-        if (line.compare(0, keyword.size(), keyword) != 0)
+        std::size_t rest = 0;
+        const std::string keyword = DirectiveKeyword(line, rest);
+        if (keyword == "include")
+            readInclude(line.substr(rest), lineNumber);
+        else if (keyword == "define")
+            readDefine(line.substr(rest), lineNumber);
+        else if (keyword != "pragma")
             fail("unknown directive " + line);
-        std::string rest = line.substr(keyword.size());
+        advance();
+    }
+
+    void readInclude(const std::string& rest, int lineNumber) {
         const auto open = rest.find('"');
         const auto close = rest.rfind('"');
         if (open == std::string::npos || close == open)
@@ -279,9 +326,42 @@ class Reader {
         if (!load_(path, text))
             fail("cannot read " + path, lineNumber);
         result_.filesRead.push_back(path);
-        Reader nested(path, std::move(text), load_, result_, error_, depth_ + 1);
+        Reader nested(path, std::move(text), load_, result_, error_, depth_ + 1, defines_);
         nested.readAll();
-        advance();
+    }
+
+    // The value is an expression as anywhere else, of numbers, constants and
+    // names defined before. A name may be defined again only to the same value.
+    void readDefine(const std::string& rest, int lineNumber) {
+        std::size_t at = SkipBlanks(rest, 0);
+        const std::size_t start = at;
+        if (at < rest.size() && IsNameStart(rest[at]))
+            while (at < rest.size() && IsNameChar(rest[at]))
+                ++at;
+        const std::string name = rest.substr(start, at - start);
+        if (name.empty())
+            fail("#define needs a name");
+        if (at < rest.size() && rest[at] == '(')
+            fail("#define " + name + ": macros with arguments are not understood");
+        const std::int64_t value = defineValue(name, rest.substr(at), lineNumber);
+        const auto [defined, added] = defines_.emplace(name, value);
+        if (!added && defined->second != value)
+            fail(name + " is defined again with another value");
+    }
+
+    std::int64_t defineValue(const std::string& name, const std::string& text, int lineNumber) {
+        Reader value(name_, text, load_, result_, error_, depth_, defines_);
+        try {
+            value.advance();
+            if (value.token_.kind == TokenKind::End)
+                value.fail("#define " + name + " needs a value");
+            const std::int64_t result = value.readExpression();
+            if (value.token_.kind != TokenKind::End)
+                value.fail("#define " + name + " has more than one value");
+            return result;
+        } catch (const Failure& failure) {
+            fail(failure.message, lineNumber);
+        }
     }
 
     using FileConverter = bool (*)(std::string_view, std::vector<std::uint8_t>&, std::string&);
@@ -490,6 +570,7 @@ class Reader {
     ScriptResult& result_;
     CompileError& error_;
     int depth_;
+    Defines& defines_;
     Token token_;
 };
 
@@ -502,8 +583,9 @@ bool SameKey(const ResourceKey& a, const ResourceKey& b) {
 bool ReadScriptText(const std::string& scriptName, const std::string& text, const FileLoader& load,
                     ScriptResult& result, CompileError& error) {
     result = {};
+    Defines defines;
     try {
-        Reader reader(scriptName, text, load, result, error, 0);
+        Reader reader(scriptName, text, load, result, error, 0, defines);
         reader.readAll();
     } catch (const Reader::Nested&) {
         result = {};

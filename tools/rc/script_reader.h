@@ -8,6 +8,9 @@
 //   100 ICON "icons/zodikon.ico"
 //   Aries TEXT "texts/Aries.txt"       custom types from files; "TEXT" is converted
 //   #include "texts.rc"
+//   #define IDD_BIRTH_INFO 490          a name for a number, wherever a number or
+//                                      an id may stand, also from an included header
+//   #pragma once                       ignored, for headers shared with C++
 //
 // File names are taken relative to the script that names them.
 #pragma once

@@ -99,6 +99,9 @@ constexpr std::pair<std::string_view, std::uint32_t> kConstants[] = {
     {"CBS_NOINTEGRALHEIGHT", 0x0400},
     {"SBS_HORZ", 0x0000},
     {"SBS_VERT", 0x0001},
+    // The dialog manager's own control ids.
+    {"IDOK", 1},
+    {"IDCANCEL", 2},
 };
 
 } // namespace

@@ -1,6 +1,6 @@
-// The named constants a script may use in style expressions: window, dialog,
-// edit, static, button, list box, combo box and scroll bar styles, with their
-// documented values.
+// The named constants a script may use in expressions: window, dialog, edit,
+// static, button, list box, combo box and scroll bar styles and the dialog
+// manager's IDOK and IDCANCEL, with their documented values.
 #pragma once
 
 #include <cstdint>

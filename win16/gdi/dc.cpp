@@ -265,48 +265,6 @@ int SetBkMode(HDC handle, int mode) {
     return std::exchange(dc->state.bkMode, mode);
 }
 
-int GetBkMode(HDC handle) {
-    DeviceContext* dc = FindDC(handle);
-    return dc ? dc->state.bkMode : 0;
-}
-
-int SetROP2(HDC handle, int mode) {
-    DeviceContext* dc = FindDC(handle);
-    if (!dc || mode < R2_BLACK || mode > R2_WHITE)
-        return 0;
-    return std::exchange(dc->state.rop2, mode);
-}
-
-int GetROP2(HDC handle) {
-    DeviceContext* dc = FindDC(handle);
-    return dc ? dc->state.rop2 : 0;
-}
-
-UINT SetTextAlign(HDC handle, UINT align) {
-    DeviceContext* dc = FindDC(handle);
-    if (!dc)
-        return 0;
-    return std::exchange(dc->state.textAlign, align);
-}
-
-UINT GetTextAlign(HDC handle) {
-    DeviceContext* dc = FindDC(handle);
-    return dc ? dc->state.textAlign : 0;
-}
-
-DWORD SetBrushOrg(HDC handle, int x, int y) {
-    DeviceContext* dc = FindDC(handle);
-    if (!dc)
-        return 0;
-    POINT old = std::exchange(dc->state.brushOrigin, POINT{x, y});
-    return MAKEPOINT_DWORD(old.x, old.y);
-}
-
-DWORD GetBrushOrg(HDC handle) {
-    DeviceContext* dc = FindDC(handle);
-    return dc ? MAKEPOINT_DWORD(dc->state.brushOrigin.x, dc->state.brushOrigin.y) : 0;
-}
-
 int IntersectClipRect(HDC handle, int left, int top, int right, int bottom) {
     DeviceContext* dc = FindDC(handle);
     if (!dc)

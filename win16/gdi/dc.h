@@ -18,11 +18,8 @@ struct DrawingState {
     COLORREF textColour = RGB(0, 0, 0);
     COLORREF bkColour = RGB(255, 255, 255);
     int bkMode = OPAQUE;
-    int rop2 = R2_COPYPEN;
-    UINT textAlign = TA_LEFT | TA_TOP;
     int stretchMode = BLACKONWHITE;
     POINT position{0, 0};
-    POINT brushOrigin{0, 0};
     // Clipping set by the program, in canvas coordinates; empty with
     // hasClip false means none.
     bool hasClip = false;

@@ -12,14 +12,14 @@ void PlotPen(const DeviceContext& dc, const PaintArea& area, const Pen& pen, int
     const std::uint32_t pixel = DevicePixel(dc, pen.colour);
     const int cx = x + area.origin.x, cy = y + area.origin.y;
     if (pen.width <= 1) {
-        PlotPixel(dc, area, cx, cy, pixel);
+        PlotPixel(area, cx, cy, pixel);
         return;
     }
     // A wide pen is a square centred on the line.
     const int from = -(pen.width / 2);
     for (int dy = from; dy < from + pen.width; ++dy)
         for (int dx = from; dx < from + pen.width; ++dx)
-            PlotPixel(dc, area, cx + dx, cy + dy, pixel);
+            PlotPixel(area, cx + dx, cy + dy, pixel);
 }
 
 void DrawLine(const DeviceContext& dc, const PaintArea& area, int x0, int y0, int x1, int y1) {

@@ -240,29 +240,8 @@ HPEN CreatePen(int style, int width, COLORREF colour) {
     return AddPen(style, width, colour);
 }
 
-HPEN CreatePenIndirect(const LOGPEN* pen) {
-    if (!pen)
-        return 0;
-    return CreatePen(static_cast<int>(pen->lopnStyle), pen->lopnWidth.x, pen->lopnColor);
-}
-
 HBRUSH CreateSolidBrush(COLORREF colour) {
     return AddSolidBrush(BS_SOLID, colour);
-}
-
-HBRUSH CreateBrushIndirect(const LOGBRUSH* brush) {
-    if (!brush)
-        return 0;
-    switch (brush->lbStyle) {
-        case BS_SOLID:
-            return CreateSolidBrush(brush->lbColor);
-        case BS_NULL:
-            return AddSolidBrush(BS_NULL, 0);
-        case BS_PATTERN:
-            return CreatePatternBrush(static_cast<HBITMAP>(brush->lbHatch));
-        default:
-            return 0;
-    }
 }
 
 HBRUSH CreatePatternBrush(HBITMAP handle) {
@@ -309,13 +288,6 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
                                       static_cast<std::uint32_t>(row[x * 3 + 1]) << 8 | row[x * 3];
     }
     return handle;
-}
-
-HBITMAP CreateBitmapIndirect(const BITMAP* bitmap) {
-    if (!bitmap)
-        return 0;
-    return CreateBitmap(bitmap->bmWidth, bitmap->bmHeight, bitmap->bmPlanes, bitmap->bmBitsPixel,
-                        bitmap->bmBits);
 }
 
 HBITMAP CreateCompatibleBitmap(HDC handle, int width, int height) {

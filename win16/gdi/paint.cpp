@@ -1,5 +1,4 @@
-// The pixel painter: clipped rectangles and pixels, brush patterns and the
-// pen's raster operation.
+// The pixel painter: clipped rectangles and pixels, and brush patterns.
 #include "gdi/paint.h"
 
 #include "gdi/raster.h"
@@ -44,8 +43,8 @@ DevicePattern::DevicePattern(const DeviceContext& dc, const Brush& brush) {
     }
     width = p.width;
     height = p.height;
-    originX = dc.target.origin.x + dc.state.brushOrigin.x;
-    originY = dc.target.origin.y + dc.state.brushOrigin.y;
+    originX = dc.target.origin.x;
+    originY = dc.target.origin.y;
     const bool mono = IsMonochrome(dc);
     const std::uint32_t zero = DevicePixel(dc, dc.state.textColour);
     const std::uint32_t one = DevicePixel(dc, dc.state.bkColour);
@@ -106,12 +105,9 @@ void FillPattern(const PaintArea& area, const RECT& logical, const DevicePattern
     }
 }
 
-void PlotPixel(const DeviceContext& dc, const PaintArea& area, int cx, int cy,
-               std::uint32_t pixel) {
-    if (!area.contains(cx, cy))
-        return;
-    std::uint32_t& target = area.canvas->row(cy)[cx];
-    target = ApplyRop2(dc.state.rop2, pixel, target);
+void PlotPixel(const PaintArea& area, int cx, int cy, std::uint32_t pixel) {
+    if (area.contains(cx, cy))
+        area.canvas->row(cy)[cx] = pixel;
 }
 
 } // namespace win16::gdi

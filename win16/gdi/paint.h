@@ -47,7 +47,7 @@ void FillPattern(const DeviceContext& dc, const PaintArea& area, const RECT& log
 void FillPattern(const PaintArea& area, const RECT& logical, const DevicePattern& pattern,
                  DWORD rop);
 
-// Sets one pixel (canvas coordinates) with the pen's raster operation.
-void PlotPixel(const DeviceContext& dc, const PaintArea& area, int cx, int cy, std::uint32_t pixel);
+// Sets one pixel (canvas coordinates) when it lies in the area.
+void PlotPixel(const PaintArea& area, int cx, int cy, std::uint32_t pixel);
 
 } // namespace win16::gdi

@@ -59,21 +59,4 @@ constexpr std::uint32_t ApplyRop3(BYTE table, std::uint32_t p, std::uint32_t s, 
     return result & 0xFFFFFF;
 }
 
-// Binary raster operations of pens (R2_*): the code minus one is the truth
-// table indexed by (P << 1) | D.
-constexpr std::uint32_t ApplyRop2(int code, std::uint32_t p, std::uint32_t d) {
-    if (code == 13) // R2_COPYPEN
-        return p;
-    int table = (code - 1) & 0x0F;
-    std::uint32_t result = 0;
-    for (int index = 0; index < 4; ++index) {
-        if (!((table >> index) & 1))
-            continue;
-        std::uint32_t term = (index & 2) ? p : ~p;
-        term &= (index & 1) ? d : ~d;
-        result |= term;
-    }
-    return result & 0xFFFFFF;
-}
-
 } // namespace win16::gdi

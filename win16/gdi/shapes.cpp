@@ -151,7 +151,7 @@ BOOL Rectangle(HDC handle, int left, int top, int right, int bottom) {
                 CurrentBrush(*dc), PATCOPY);
     Brush ink;
     ink.colour = pen.colour;
-    if (dc->state.rop2 == R2_COPYPEN && pen.width <= 1) {
+    if (pen.width <= 1) {
         ForEachEdge(r, [&](const RECT& edge) { FillPattern(*dc, area, edge, ink, PATCOPY); });
         return TRUE;
     }

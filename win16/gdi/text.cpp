@@ -87,20 +87,6 @@ int RunWidth(FontFace& font, const char* text, int count, const int* dx) {
     return width;
 }
 
-// Where a run starts after the text alignment: the cell's top-left corner.
-POINT AlignedOrigin(const DeviceContext& dc, FontFace& font, int x, int y, int width) {
-    const UINT align = dc.state.textAlign;
-    if ((align & TA_CENTER) == TA_CENTER)
-        x -= width / 2;
-    else if (align & TA_RIGHT)
-        x -= width;
-    if ((align & TA_BASELINE) == TA_BASELINE)
-        y -= font.metrics.tmAscent;
-    else if (align & TA_BOTTOM)
-        y -= font.metrics.tmHeight;
-    return {x, y};
-}
-
 BOOL OutputText(HDC handle, int x, int y, UINT options, const RECT* rect, LPCSTR text, int count,
                 const int* dx) {
     DeviceContext* dc = FindDC(handle);
@@ -108,13 +94,8 @@ BOOL OutputText(HDC handle, int x, int y, UINT options, const RECT* rect, LPCSTR
         return FALSE;
     count = text ? std::max(count, 0) : 0;
     FontFace& font = RealiseFont(CurrentFont(*dc));
-    const bool updateCP = dc->state.textAlign & TA_UPDATECP;
-    if (updateCP) {
-        x = dc->state.position.x;
-        y = dc->state.position.y;
-    }
     const int width = RunWidth(font, text, count, dx);
-    const POINT at = AlignedOrigin(*dc, font, x, y, width);
+    const POINT at{x, y}; // the top-left corner of the first cell
     PaintArea area(*dc);
     if (rect && (options & ETO_OPAQUE))
         FillSolid(*dc, area, *rect, dc->state.bkColour);
@@ -124,11 +105,6 @@ BOOL OutputText(HDC handle, int x, int y, UINT options, const RECT* rect, LPCSTR
         FillSolid(*dc, area, RECT{at.x, at.y, at.x + width, at.y + font.metrics.tmHeight},
                   dc->state.bkColour);
     DrawRun(*dc, area, font, at.x, at.y, text, count, dx, font.metrics.tmUnderlined);
-    if (updateCP) {
-        const UINT align = dc->state.textAlign;
-        if ((align & TA_CENTER) != TA_CENTER)
-            dc->state.position.x += (align & TA_RIGHT) ? -width : width;
-    }
     return TRUE;
 }
 

@@ -102,10 +102,6 @@ DWORD GetTickCount() {
         std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
 
-DWORD GetCurrentTime() {
-    return GetTickCount();
-}
-
 // The PC timer runs at 1193182 / 65536 Hz, about 18.2 ticks a second.
 DWORD GetTimerTicks() {
     return static_cast<DWORD>(static_cast<std::uint64_t>(GetTickCount()) * 1193182u / 65536000u);

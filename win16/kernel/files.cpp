@@ -138,11 +138,6 @@ HFILE _lcreat(LPCSTR name, int) {
     return OpenFile(name, &info, OF_CREATE | OF_READWRITE);
 }
 
-HFILE _lopen(LPCSTR name, int mode) {
-    OFSTRUCT info;
-    return OpenFile(name, &info, static_cast<UINT>(mode & 0x73));
-}
-
 UINT _lread(HFILE handle, LPVOID buffer, UINT count) {
     win16::OpenedFile* file = win16::Files().find(handle);
     if (file == nullptr)

@@ -72,13 +72,6 @@ int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPS
     return CopyValue(value ? *value : (defaultValue != nullptr ? defaultValue : ""), buffer, size);
 }
 
-UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR file) {
-    char text[32];
-    if (GetPrivateProfileString(section, key, "", text, sizeof text, file) == 0)
-        return static_cast<UINT>(defaultValue);
-    return static_cast<UINT>(std::strtol(text, nullptr, 10));
-}
-
 BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file) {
     if (section == nullptr || file == nullptr || !Writable(section, Part::Section) ||
         !Writable(key, Part::Key) || !Writable(value, Part::Value))

@@ -1,10 +1,12 @@
 // The process entry of a program on the layer: the settings of the
-// environment are checked, the backend is chosen from ZODIKON_DISPLAY and
+// environment are checked, USER starts (its system classes and the hooks of
+// its rooms), the backend is chosen from the settings ZODIKON_DISPLAY and
 // ZODIKON_SCALE on first use, then the program's own entry runs with the
 // command line as one text.
 #include <cerrno>
 #include <string>
 
+#include "user/start_up.h"
 #include "win16/environment.h"
 #include "win16/window.h"
 
@@ -22,5 +24,6 @@ int main(int argc, char** argv) {
             commandLine += ' ';
         commandLine += argv[i];
     }
+    win16::user::StartUser();
     return WinMain(kProgramInstance, 0, commandLine.data(), SW_SHOWNORMAL);
 }

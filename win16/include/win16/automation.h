@@ -100,7 +100,6 @@ std::vector<WindowInfo> ListWindows();
 // The first matching window in that order, 0 when none; a null argument
 // matches anything.
 HWND FindByClass(const char* className, const char* text = nullptr);
-HWND FindByText(const char* text);
 HWND FindById(HWND parent, WORD id);
 // The centre of a window on the screen, for clicking it.
 POINT CentreOf(HWND hwnd);
@@ -111,6 +110,5 @@ COLORREF PixelAt(int x, int y); // RGB() of a screen pixel
 bool WriteScreenshot(const char* path, int scale = 1);
 
 int BeepCount();
-HCURSOR CurrentCursor();
 
 } // namespace win16::automation

@@ -167,24 +167,6 @@ constexpr int BLACKONWHITE = 1;
 constexpr int WHITEONBLACK = 2;
 constexpr int COLORONCOLOR = 3;
 
-// Binary raster operations (pens)
-constexpr int R2_BLACK = 1;
-constexpr int R2_NOTMERGEPEN = 2;
-constexpr int R2_MASKNOTPEN = 3;
-constexpr int R2_NOTCOPYPEN = 4;
-constexpr int R2_MASKPENNOT = 5;
-constexpr int R2_NOT = 6;
-constexpr int R2_XORPEN = 7;
-constexpr int R2_NOTMASKPEN = 8;
-constexpr int R2_MASKPEN = 9;
-constexpr int R2_NOTXORPEN = 10;
-constexpr int R2_NOP = 11;
-constexpr int R2_MERGENOTPEN = 12;
-constexpr int R2_COPYPEN = 13;
-constexpr int R2_MERGEPENNOT = 14;
-constexpr int R2_MERGEPEN = 15;
-constexpr int R2_WHITE = 16;
-
 // Ternary raster operations: bits 16-23 are the truth table, indexed by
 // (pattern << 2) | (source << 1) | destination.
 constexpr DWORD SRCCOPY = 0x00CC0020;
@@ -255,16 +237,6 @@ constexpr BYTE FF_MODERN = 0x30;
 constexpr BYTE FF_SCRIPT = 0x40;
 constexpr BYTE FF_DECORATIVE = 0x50;
 
-// Text alignment
-constexpr UINT TA_NOUPDATECP = 0;
-constexpr UINT TA_UPDATECP = 1;
-constexpr UINT TA_LEFT = 0;
-constexpr UINT TA_RIGHT = 2;
-constexpr UINT TA_CENTER = 6;
-constexpr UINT TA_TOP = 0;
-constexpr UINT TA_BOTTOM = 8;
-constexpr UINT TA_BASELINE = 24;
-
 // ExtTextOut options
 constexpr UINT ETO_GRAYED = 0x0001;
 constexpr UINT ETO_OPAQUE = 0x0002;
@@ -314,13 +286,6 @@ COLORREF GetTextColor(HDC dc);
 COLORREF SetBkColor(HDC dc, COLORREF colour);
 COLORREF GetBkColor(HDC dc);
 int SetBkMode(HDC dc, int mode);
-int GetBkMode(HDC dc);
-int SetROP2(HDC dc, int mode);
-int GetROP2(HDC dc);
-UINT SetTextAlign(HDC dc, UINT align);
-UINT GetTextAlign(HDC dc);
-DWORD SetBrushOrg(HDC dc, int x, int y);
-DWORD GetBrushOrg(HDC dc);
 
 // Clipping, in logical coordinates, narrowing what the window manager allows.
 int IntersectClipRect(HDC dc, int left, int top, int right, int bottom);
@@ -337,16 +302,13 @@ BOOL DeleteObject(HGDIOBJ object);
 int GetObject(HGDIOBJ object, int size, void* buffer);
 
 HPEN CreatePen(int style, int width, COLORREF colour);
-HPEN CreatePenIndirect(const LOGPEN* pen);
 HBRUSH CreateSolidBrush(COLORREF colour);
-HBRUSH CreateBrushIndirect(const LOGBRUSH* brush);
 HBRUSH CreatePatternBrush(HBITMAP bitmap);
 // The packed DIB is in a global memory block (GlobalAlloc).
 HBRUSH CreateDIBPatternBrush(HGLOBAL packed, UINT usage);
 HBRUSH CreateDIBPatternBrushPt(const void* packed, UINT usage);
 
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
-HBITMAP CreateBitmapIndirect(const BITMAP* bitmap);
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
 HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const void* bits,
                        const BITMAPINFO* info, UINT usage);

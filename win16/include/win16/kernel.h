@@ -23,7 +23,6 @@ int MulDiv(int number, int numerator, int denominator);
 // of the section, each ended by a NUL, the list by another.
 int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size,
                             LPCSTR file);
-UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR file);
 // A null value removes the key, a null key the whole section. The file is
 // replaced atomically.
 BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file);
@@ -69,7 +68,6 @@ constexpr int READ_WRITE = 2;
 // closed, so a crash in between leaves the old file whole.
 HFILE OpenFile(LPCSTR name, LPOFSTRUCT info, UINT style);
 HFILE _lcreat(LPCSTR name, int attributes);
-HFILE _lopen(LPCSTR name, int mode);
 UINT _lread(HFILE file, LPVOID buffer, UINT count);
 UINT _lwrite(HFILE file, LPCSTR buffer, UINT count);
 LONG _llseek(HFILE file, LONG offset, int origin);
@@ -113,6 +111,5 @@ struct SYSTEMDATE {
 void GetSystemDate(SYSTEMDATE* date);
 // Milliseconds since the program started.
 DWORD GetTickCount();
-DWORD GetCurrentTime();
 // The count of the 18.2 Hz system timer.
 DWORD GetTimerTicks();

@@ -71,6 +71,5 @@ int EnableMenuItem(HMENU menu, UINT item, UINT enable);
 BOOL AppendMenu(HMENU menu, UINT flags, UINT id, LPCSTR text);
 BOOL InsertMenu(HMENU menu, UINT position, UINT flags, UINT id, LPCSTR text);
 BOOL ModifyMenu(HMENU menu, UINT position, UINT flags, UINT id, LPCSTR text);
-// RemoveMenu leaves a removed popup alive; DeleteMenu destroys it.
+// RemoveMenu leaves a removed popup alive.
 BOOL RemoveMenu(HMENU menu, UINT position, UINT flags);
-BOOL DeleteMenu(HMENU menu, UINT position, UINT flags);

@@ -370,7 +370,6 @@ constexpr HWND HWND_TOPMOST = 0xFFFF;
 constexpr HWND HWND_NOTOPMOST = 0xFFFE;
 
 ATOM RegisterClass(const WNDCLASS* wc);
-BOOL UnregisterClass(LPCSTR className, HINSTANCE instance);
 BOOL GetClassInfo(HINSTANCE instance, LPCSTR className, WNDCLASS* wc);
 int GetClassName(HWND hwnd, LPSTR buffer, int size);
 WORD GetClassWord(HWND hwnd, int index);
@@ -390,13 +389,8 @@ HWND GetDesktopWindow();
 HWND GetParent(HWND hwnd);
 HWND SetParent(HWND child, HWND newParent);
 HWND GetWindow(HWND hwnd, UINT relation);
-HWND GetTopWindow(HWND hwnd);
-HWND GetNextWindow(HWND hwnd, UINT relation);
 BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM lParam);
-BOOL EnumWindows(WNDENUMPROC proc, LPARAM lParam);
-HWND FindWindow(LPCSTR className, LPCSTR title);
 HWND WindowFromPoint(POINT pt);
-HWND ChildWindowFromPoint(HWND parent, POINT pt);
 
 BOOL ShowWindow(HWND hwnd, int command);
 BOOL IsWindowVisible(HWND hwnd);
@@ -450,12 +444,9 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL GetMessage(LPMSG msg, HWND hwnd, UINT first, UINT last);
 BOOL PeekMessage(LPMSG msg, HWND hwnd, UINT first, UINT last, UINT remove);
-BOOL WaitMessage();
 void PostQuitMessage(int exitCode);
 BOOL TranslateMessage(const MSG* msg);
 LRESULT DispatchMessage(const MSG* msg);
-BOOL InSendMessage();
-DWORD GetMessagePos();
 LONG GetMessageTime();
 
 // ---------------------------------------------------------------------------
@@ -465,13 +456,10 @@ LONG GetMessageTime();
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint);
 void EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
 void InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
-void ValidateRect(HWND hwnd, const RECT* rect);
 void UpdateWindow(HWND hwnd);
-BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase);
 HDC GetDC(HWND hwnd);
 HDC GetWindowDC(HWND hwnd);
 int ReleaseDC(HWND hwnd, HDC dc);
-HWND WindowFromDC(HDC dc);
 
 // ---------------------------------------------------------------------------
 // Focus, activation, capture and input
@@ -485,7 +473,6 @@ HWND SetCapture(HWND hwnd);
 void ReleaseCapture();
 HWND GetCapture();
 void GetCursorPos(LPPOINT point);
-void SetCursorPos(int x, int y);
 UINT GetDoubleClickTime();
 
 // Virtual keys
@@ -575,8 +562,6 @@ int GetAsyncKeyState(int virtualKey);
 // The system cursors only: an instance's own cursor resources are not used.
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);
 HCURSOR SetCursor(HCURSOR cursor);
-HCURSOR GetCursor();
-int ShowCursor(BOOL show);
 
 // -1 is the simple beep; 0 and the MB_ICON* values the default sound.
 void MessageBeep(UINT type);

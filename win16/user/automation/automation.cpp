@@ -6,6 +6,7 @@
 #include "gdi/png.h"
 #include "gdi/surface.h"
 #include "kernel/clock.h"
+#include "user/start_up.h"
 #include "user/wm/window_internal.h"
 #include "win16/automation_message_box.h"
 #include "win16/kernel.h"
@@ -120,6 +121,7 @@ void StartHeadless(int width, int height) {
     clock::SetDate(2000, 1, 1);
     Current() = Session{};
     Current().inputTime = 1000;
+    StartUser();
 }
 
 void SetDate(Date date) {
@@ -295,10 +297,6 @@ HWND FindByClass(const char* className, const char* text) {
     return 0;
 }
 
-HWND FindByText(const char* text) {
-    return FindByClass(nullptr, text);
-}
-
 HWND FindById(HWND parent, WORD id) {
     for (const WindowInfo& info : ListWindows())
         if (info.id == id && (!parent || info.parent == parent || IsChild(parent, info.hwnd)))
@@ -366,10 +364,6 @@ bool WriteScreenshot(const char* path, int scale) {
 int BeepCount() {
     auto* h = Headless();
     return h ? h->beeps() : 0;
-}
-
-HCURSOR CurrentCursor() {
-    return GetCursor();
 }
 
 } // namespace win16::automation

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "user/controls/control_common.h"
-#include "user/dialogs/dialog_internal.h"
 #include "user/wm/classic_painter.h"
 
 namespace win16::user::controls {
@@ -162,7 +161,7 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SETFOCUS:
             b->focused = true;
             Redraw(hwnd, *b, ODA_FOCUS);
-            dialog::ControlGotFocus(hwnd);
+            GotFocus(hwnd);
             return 0;
         case WM_KILLFOCUS:
             b->focused = false;

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "user/controls/control_common.h"
-#include "user/dialogs/dialog_internal.h"
 #include "user/wm/classic_painter.h"
 
 namespace win16::user::controls {
@@ -137,7 +136,7 @@ LRESULT Handle(ComboBox& c, UINT message, WPARAM wParam, LPARAM lParam) {
             InvalidateRect(hwnd, nullptr, FALSE);
             Notify(hwnd, c.focused ? CBN_SETFOCUS : CBN_KILLFOCUS);
             if (c.focused && IsWindow(hwnd))
-                dialog::ControlGotFocus(hwnd);
+                GotFocus(hwnd);
             return 0;
         case WM_LBUTTONDOWN: {
             if (GetFocus() != hwnd)

@@ -2,11 +2,8 @@
 // survive the program's own classes being dropped) with parent-clipped
 // surfaces, so that a control may draw onto the dialog around it.
 #include "user/controls/control_common.h"
-#include "user/controls/scroll_bar_internal.h"
 
 namespace win16::user {
-
-void RegisterMessageBoxClass(); // message_box.cpp
 
 namespace {
 
@@ -22,18 +19,12 @@ void Register(const char* name, WNDPROC proc, UINT style, LPCSTR cursor) {
 } // namespace
 
 void RegisterControlClasses() {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
     Register("BUTTON", controls::ButtonProc, 0, IDC_ARROW);
     Register("EDIT", controls::EditProc, CS_DBLCLKS, IDC_IBEAM);
     Register("STATIC", controls::StaticProc, 0, IDC_ARROW);
     Register("LISTBOX", controls::ListBoxProc, CS_DBLCLKS, IDC_ARROW);
     Register("COMBOBOX", controls::ComboBoxProc, 0, IDC_ARROW);
     Register("SCROLLBAR", controls::ScrollBarProc, CS_DBLCLKS, IDC_ARROW);
-    RegisterMessageBoxClass();
-    scrollbars::InstallWindowBars();
 }
 
 } // namespace win16::user

@@ -78,4 +78,17 @@ RECT ClientRectOf(HWND hwnd) {
     return r;
 }
 
+namespace {
+void (*focusListener)(HWND control) = nullptr;
+} // namespace
+
+void GotFocus(HWND control) {
+    if (focusListener)
+        focusListener(control);
+}
+
+void SetFocusListener(void (*listener)(HWND control)) {
+    focusListener = listener;
+}
+
 } // namespace win16::user::controls

@@ -76,8 +76,14 @@ LRESULT ComboBoxProc(HWND, UINT, WPARAM, LPARAM);
 
 } // namespace win16::user::controls
 
+namespace win16::user::controls {
+// A control got the keyboard focus: tells the dialog manager, which is
+// plugged in at start-up (StartUser) and moves the default-button look.
+void GotFocus(HWND control);
+void SetFocusListener(void (*listener)(HWND control));
+} // namespace win16::user::controls
+
 namespace win16::user {
-// Registers BUTTON, EDIT, STATIC, LISTBOX, SCROLLBAR and COMBOBOX and plugs
-// the window scroll bars into the frame; does nothing the second time.
+// Registers BUTTON, EDIT, STATIC, LISTBOX, SCROLLBAR and COMBOBOX.
 void RegisterControlClasses();
 } // namespace win16::user

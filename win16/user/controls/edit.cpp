@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "user/controls/edit_internal.h"
-#include "user/dialogs/dialog_internal.h"
 
 namespace win16::user::controls {
 
@@ -143,7 +142,7 @@ LRESULT Handle(Edit& e, UINT message, WPARAM wParam, LPARAM lParam) {
             e.focused = true;
             InvalidateRect(hwnd, nullptr, FALSE);
             Notify(hwnd, EN_SETFOCUS);
-            dialog::ControlGotFocus(hwnd);
+            GotFocus(hwnd);
             return 0;
         case WM_KILLFOCUS:
             e.focused = false;

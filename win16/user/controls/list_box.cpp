@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "user/controls/control_common.h"
-#include "user/dialogs/dialog_internal.h"
 #include "win16/kernel.h"
 
 namespace win16::user::controls {
@@ -469,7 +468,7 @@ LRESULT Handle(ListBox& l, UINT message, WPARAM wParam, LPARAM lParam) {
             if (Valid(l, l.caret))
                 DrawItemNow(l, l.caret, ODA_FOCUS);
             NotifyIf(l, LBN_SETFOCUS);
-            dialog::ControlGotFocus(hwnd);
+            GotFocus(hwnd);
             return 0;
         case WM_KILLFOCUS:
             l.focused = false;

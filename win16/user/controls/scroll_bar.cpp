@@ -12,7 +12,6 @@
 #include "user/controls/scroll_bar_internal.h"
 #include "user/wm/classic_painter.h"
 #include "user/wm/nonclient_hooks.h"
-#include "user/wm/window_object.h"
 #include "win16/kernel.h"
 
 namespace win16::user::scrollbars {
@@ -261,18 +260,15 @@ void Track(const Tracker& t, POINT start) {
 
 namespace {
 
-// The state lives with the window, so it goes when the window goes.
 BarState Bar(HWND hwnd, int bar) {
-    Window* w = FindWindowObject(hwnd);
-    if (!w)
+    const int* v = ScrollBarValues(hwnd, bar);
+    if (!v)
         return BarState{};
-    const int* v = w->scrollBars[bar == SB_VERT ? 1 : 0];
     return BarState{v[0], v[1], v[2]};
 }
 
 void StoreBar(HWND hwnd, int bar, const BarState& state) {
-    if (Window* w = FindWindowObject(hwnd)) {
-        int* v = w->scrollBars[bar == SB_VERT ? 1 : 0];
+    if (int* v = ScrollBarValues(hwnd, bar)) {
         v[0] = state.minimum;
         v[1] = state.maximum;
         v[2] = state.position;

@@ -4,7 +4,6 @@
 
 #include "user/controls/control_common.h"
 #include "user/controls/scroll_bar_internal.h"
-#include "user/dialogs/dialog_internal.h"
 
 namespace win16::user::controls {
 
@@ -132,7 +131,7 @@ LRESULT ScrollBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_SETFOCUS:
             s->focused = true;
-            dialog::ControlGotFocus(hwnd);
+            GotFocus(hwnd);
             return 0;
         case WM_KILLFOCUS:
             s->focused = false;
@@ -238,23 +237,4 @@ void GetScrollRange(HWND hwnd, int bar, int* minimum, int* maximum) {
         *minimum = state.minimum;
     if (maximum)
         *maximum = state.maximum;
-}
-
-void ShowScrollBar(HWND hwnd, int bar, BOOL show) {
-    switch (bar) {
-        case SB_CTL:
-            ShowWindow(hwnd, show ? SW_SHOW : SW_HIDE);
-            break;
-        case SB_VERT:
-            ShowWindowBar(hwnd, WS_VSCROLL, show);
-            break;
-        case SB_HORZ:
-            ShowWindowBar(hwnd, WS_HSCROLL, show);
-            break;
-        case SB_BOTH:
-            ShowWindowBar(hwnd, WS_VSCROLL | WS_HSCROLL, show);
-            break;
-        default:
-            break;
-    }
 }

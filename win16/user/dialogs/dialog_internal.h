@@ -1,4 +1,5 @@
-// What the controls tell the dialog manager.
+// What the dialog manager hears from the controls (through the focus
+// listener that StartUser sets), and the message box's class.
 #pragma once
 
 #include "win16/types.h"
@@ -10,3 +11,10 @@ namespace win16::user::dialog {
 void ControlGotFocus(HWND control);
 
 } // namespace win16::user::dialog
+
+namespace win16::user {
+
+// The message box's window class, a system class (message_box.cpp).
+void RegisterMessageBoxClass();
+
+} // namespace win16::user

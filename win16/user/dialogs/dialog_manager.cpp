@@ -311,10 +311,6 @@ HWND GetDlgItem(HWND dlg, int id) {
     return 0;
 }
 
-int GetDlgCtrlID(HWND control) {
-    return GetWindowWord(control, GWW_ID);
-}
-
 void SetDlgItemText(HWND dlg, int id, LPCSTR text) {
     if (HWND h = GetDlgItem(dlg, id))
         SetWindowText(h, text);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "user/controls/control_common.h"
+#include "user/dialogs/dialog_internal.h"
 #include "win16/automation_message_box.h"
 #include "win16/msgbox.h"
 

@@ -572,11 +572,4 @@ void RegisterClasses() {
     RegisterClass(&wc);
 }
 
-namespace {
-[[maybe_unused]] const bool kRegistered = [] {
-    RegisterClasses();
-    return true;
-}();
-} // namespace
-
 } // namespace win16::user::mdi

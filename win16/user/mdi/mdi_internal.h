@@ -49,6 +49,7 @@ void RemoveIconTitle(HWND child);
 void RepaintIconTitle(HWND child);
 HWND IconTitleOf(HWND child);
 
+// The MDICLIENT class, a system class.
 void RegisterClasses();
 
 } // namespace win16::user::mdi

@@ -342,15 +342,3 @@ BOOL RemoveMenu(HMENU handle, UINT position, UINT flags) {
     MenuChanged(holder);
     return TRUE;
 }
-
-BOOL DeleteMenu(HMENU handle, UINT position, UINT flags) {
-    int index = -1;
-    const HMENU holder = HolderOf(handle, position, flags, &index);
-    if (!holder)
-        return FALSE;
-    const HMENU popup = FindMenu(holder)->items[static_cast<std::size_t>(index)].popup();
-    RemoveMenu(holder, static_cast<UINT>(index), MF_BYPOSITION);
-    if (popup)
-        DestroyMenu(popup);
-    return TRUE;
-}

@@ -608,16 +608,17 @@ void KeyMenuHook(HWND hwnd, int key) {
     ActivateBarItem(index);
 }
 
-[[maybe_unused]] const bool kInstalled = [] {
+} // namespace
+
+void InstallMenuHooks() {
     Hooks().menuBarHeight = MenuBarHeight;
     Hooks().paintMenuBar = PaintMenuBar;
     Hooks().mouseMenu = MouseMenuHook;
     Hooks().keyMenu = KeyMenuHook;
     Hooks().menuInput = TakeInput;
-    return true;
-}();
-
-} // namespace
+    Hooks().loadMenu = LoadMenu;
+    Hooks().destroyMenu = DestroyMenu;
+}
 
 void MenuContentsChanged(HMENU menu) {
     for (const OpenPopup& p : State().popups)
@@ -639,18 +640,6 @@ void MenuDestroyed(HMENU menu) {
 int HighlightedBarItem(HWND hwnd) {
     const Tracking& t = State();
     return (t.active && t.onBar && t.owner == hwnd) ? t.barItem : -1;
-}
-
-void TrackMouseMenu(HWND hwnd, int hitTest, POINT screen) {
-    MouseMenuHook(hwnd, hitTest, screen);
-}
-
-void TrackKeyMenu(HWND hwnd, int key) {
-    KeyMenuHook(hwnd, key);
-}
-
-bool IsMenuOpen() {
-    return State().active;
 }
 
 void CloseMenus() {

@@ -13,12 +13,12 @@ namespace win16::user {
 void MenuContentsChanged(HMENU menu);
 void MenuDestroyed(HMENU menu);
 
+// Plugs the menu bar and the opening of menus by mouse and keys into the
+// frame that the window manager draws.
+void InstallMenuHooks();
+
 // The item that the open menu highlights on this window's bar, or -1.
 int HighlightedBarItem(HWND hwnd);
-// Opens the bar or the system menu (the hooks of the frame code).
-void TrackMouseMenu(HWND hwnd, int hitTest, POINT screen);
-void TrackKeyMenu(HWND hwnd, int key);
-bool IsMenuOpen();
 // Closes every open menu without a command.
 void CloseMenus();
 

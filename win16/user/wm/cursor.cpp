@@ -48,16 +48,6 @@ HCURSOR SetCursor(HCURSOR cursor) {
     return old;
 }
 
-HCURSOR GetCursor() {
-    return CurrentCursor();
-}
-
-int ShowCursor(BOOL show) {
-    static int count = 0;
-    count += show ? 1 : -1;
-    return count;
-}
-
 void MessageBeep(UINT type) {
     win16::backend::Current().beep(type == 0xFFFF);
 }

@@ -91,13 +91,6 @@ void WindowGoingAway(Window& w, bool deactivate) {
         ActivateWindow(NextToActivate(hwnd), WA_ACTIVE);
 }
 
-void SetCaptureWindow(HWND hwnd) {
-    State().capture = hwnd;
-}
-HWND CaptureWindow() {
-    return State().capture;
-}
-
 void ResetFocus() {
     State() = FocusState{};
 }

@@ -47,7 +47,6 @@ struct InputState {
     Tracking tracking;
     HWND lastMouseWindow = 0; // the window of the last mouse message
     bool mouseSeen = false;   // the cursor has been put somewhere by the mouse
-    bool layoutChanged = false;
 };
 
 InputState& Input() {
@@ -440,24 +439,13 @@ void QueueInput(const InputEvent& event) {
 
 namespace win16::user {
 
-bool HasPendingInput() {
-    InputState& in = Input();
-    std::lock_guard<std::mutex> guard(in.lock);
-    return !in.events.empty();
-}
-
-void NoteLayoutChanged() {
-    Input().layoutChanged = true;
-}
-
 // When windows have moved, appeared or gone, the window now under the mouse
 // gets a mouse move of its own (so that it sets its cursor), as if the mouse
 // had moved there.
 bool SynthesizeMouseMove() {
     InputState& in = Input();
-    if (!in.layoutChanged)
+    if (!TakeLayoutChange())
         return false;
-    in.layoutChanged = false;
     bool held = Down(VK_LBUTTON) || Down(VK_RBUTTON) || Down(VK_MBUTTON);
     if (!in.mouseSeen || held || GetCapture() || in.tracking.hwnd)
         return false;
@@ -571,7 +559,7 @@ void ResetInput() {
     in.cursor = POINT{0, 0};
     in.lastMouseWindow = 0;
     in.mouseSeen = false;
-    in.layoutChanged = false;
+    TakeLayoutChange();
 }
 
 } // namespace win16::user
@@ -597,10 +585,6 @@ int GetAsyncKeyState(int virtualKey) {
 void GetCursorPos(LPPOINT point) {
     if (point)
         *point = Input().cursor;
-}
-
-void SetCursorPos(int x, int y) {
-    Input().cursor = POINT{x, y};
 }
 
 UINT GetDoubleClickTime() {

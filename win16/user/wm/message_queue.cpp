@@ -177,15 +177,6 @@ BOOL GetMessage(LPMSG msg, HWND hwnd, UINT first, UINT last) {
     return taken.message != WM_QUIT;
 }
 
-BOOL WaitMessage() {
-    MSG taken{};
-    while (!TakeMessage(&taken, 0, 0, 0, false)) {
-        PresentDirtyWindows();
-        win16::backend::Current().waitForInput();
-    }
-    return TRUE;
-}
-
 LRESULT DispatchMessage(const MSG* msg) {
     if (!msg || msg->hwnd == 0)
         return 0;
@@ -216,15 +207,6 @@ BOOL TranslateMessage(const MSG* msg) {
     Queue().posted.push_front(
         MSG{msg->hwnd, message, static_cast<WPARAM>(ch), msg->lParam, msg->time, msg->pt});
     return TRUE;
-}
-
-BOOL InSendMessage() {
-    return FALSE;
-}
-
-DWORD GetMessagePos() {
-    const MSG& m = Queue().current;
-    return MAKEPOINT_DWORD(m.pt.x, m.pt.y);
 }
 
 LONG GetMessageTime() {

@@ -1,6 +1,7 @@
-// Where the menus and the window scroll bars plug into the frame that the
-// window manager draws. Each hook is optional; an unset hook means "none":
-// no menu bar, no scroll bars, no system menu popup.
+// Where the menus and the window scroll bars plug into the window manager:
+// the frame that it draws and the menus of its windows. Each hook is
+// optional; an unset hook means "none": no menu bar, no scroll bars, no
+// system menu popup, no class menu. StartUser sets them.
 #pragma once
 
 #include "win16/window.h"
@@ -20,6 +21,10 @@ struct NonClientHooks {
     // While a menu is open, every input message goes to it first; true when
     // the menu used it up.
     bool (*menuInput)(MSG* msg) = nullptr;
+    // A new top-level window without a menu of its own gets its class's
+    // menu, and a top-level window's menu goes with it.
+    HMENU (*loadMenu)(HINSTANCE instance, LPCSTR name) = nullptr;
+    BOOL (*destroyMenu)(HMENU menu) = nullptr;
 
     // The window scroll bars of WS_VSCROLL / WS_HSCROLL: painting them in
     // their rectangles (window coordinates), and a press on one.
@@ -34,6 +39,10 @@ NonClientHooks& Hooks();
 // window has none of that kind.
 bool VerticalScrollBarRect(HWND hwnd, RECT* rect);
 bool HorizontalScrollBarRect(HWND hwnd, RECT* rect);
+// The values of a window's own scroll bar (SB_HORZ, SB_VERT): minimum,
+// maximum and position. They live with the window, so they go when it goes;
+// null when there is no such window.
+int* ScrollBarValues(HWND hwnd, int bar);
 // The menu bar's rectangle in window coordinates; false when there is none.
 bool MenuBarRect(HWND hwnd, RECT* rect);
 

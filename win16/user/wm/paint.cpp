@@ -332,33 +332,6 @@ void InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
     InvalidateArea(*w, *rect, erase, false);
 }
 
-void ValidateRect(HWND hwnd, const RECT* rect) {
-    Window* w = FindWindowObject(hwnd);
-    if (!w)
-        return;
-    if (rect)
-        w->update.subtract(*rect);
-    else
-        w->update.clear();
-    if (w->update.empty())
-        w->eraseDue = false;
-}
-
-BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase) {
-    Window* w = FindWindowObject(hwnd);
-    if (!w)
-        return FALSE;
-    RECT b = w->update.bounds();
-    if (rect)
-        *rect = b;
-    if (erase && w->eraseDue && !w->update.empty()) {
-        HDC dc = GetDC(hwnd);
-        w->eraseDue = SendMessage(hwnd, WM_ERASEBKGND, dc, 0) == 0;
-        ReleaseDC(hwnd, dc);
-    }
-    return !IsEmptyRect(b);
-}
-
 static void PaintWindowTreeNow(HWND hwnd) {
     Window* w = FindWindowObject(hwnd);
     if (!w)
@@ -455,9 +428,4 @@ int ReleaseDC(HWND hwnd, HDC dc) {
     }
     CloseDC(dc);
     return 1;
-}
-
-HWND WindowFromDC(HDC dc) {
-    auto it = OpenDCs().find(dc);
-    return it == OpenDCs().end() ? 0 : it->second.window;
 }

@@ -42,11 +42,6 @@ void Region::add(const RECT& r) {
     rects_.insert(rects_.end(), pieces.begin(), pieces.end());
 }
 
-void Region::add(const Region& other) {
-    for (const RECT& r : other.rects_)
-        add(r);
-}
-
 void Region::subtract(const RECT& r) {
     if (IsEmptyRect(r))
         return;

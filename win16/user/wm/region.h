@@ -24,7 +24,6 @@ class Region {
     void clear() { rects_.clear(); }
 
     void add(const RECT& r);
-    void add(const Region& other);
     void subtract(const RECT& r);
     void intersect(const RECT& r);
     void intersect(const Region& other);

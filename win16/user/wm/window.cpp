@@ -6,8 +6,8 @@
 
 #include "backend/backend.h"
 #include "kernel/handle_table.h"
+#include "user/wm/nonclient_hooks.h"
 #include "user/wm/window_internal.h"
-#include "win16/menu.h"
 
 using namespace win16::user;
 
@@ -125,8 +125,8 @@ void DestroyTree(HWND hwnd) {
     if (w->windowClass)
         --w->windowClass->windowCount;
     // A top-level window's menu goes with it.
-    if (IsTopLevel(*w) && w->menu)
-        DestroyMenu(w->menu);
+    if (IsTopLevel(*w) && w->menu && Hooks().destroyMenu)
+        Hooks().destroyMenu(w->menu);
     KeepAliveUntilSendsReturn(TakeWindowObject(hwnd));
 }
 
@@ -177,9 +177,9 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, 
         w.parent = desktop.handle;
         w.owner = parentWindow ? TopLevelOf(*parentWindow).handle : 0;
         // Without a menu of its own, a top-level window gets its class's menu.
-        if (!menu && (cls->menuId || !cls->menuName.empty()))
-            menu = LoadMenu(instance,
-                            cls->menuId ? MAKEINTRESOURCE(cls->menuId) : cls->menuName.c_str());
+        if (!menu && (cls->menuId || !cls->menuName.empty()) && Hooks().loadMenu)
+            menu = Hooks().loadMenu(instance, cls->menuId ? MAKEINTRESOURCE(cls->menuId)
+                                                          : cls->menuName.c_str());
         w.menu = menu;
         // Overlapped windows always have a caption and a border.
         if (!(style & WS_POPUP))
@@ -276,32 +276,6 @@ BOOL DestroyWindow(HWND hwnd) {
     return TRUE;
 }
 
-BOOL IsWindow(HWND hwnd) {
-    Window* w = FindWindowObject(hwnd);
-    return w != nullptr && w->parent != 0;
-}
-
-BOOL IsChild(HWND parent, HWND hwnd) {
-    Window* w = FindWindowObject(hwnd);
-    while (w && (w->style & WS_CHILD)) {
-        if (w->parent == parent)
-            return TRUE;
-        w = FindWindowObject(w->parent);
-    }
-    return FALSE;
-}
-
-HWND GetDesktopWindow() {
-    return Desktop().handle;
-}
-
-HWND GetParent(HWND hwnd) {
-    Window* w = FindWindowObject(hwnd);
-    if (!w || w->parent == 0)
-        return 0;
-    return (w->style & WS_CHILD) ? w->parent : w->owner;
-}
-
 HWND SetParent(HWND child, HWND newParent) {
     Window* w = FindWindowObject(child);
     Window* p = newParent ? FindWindowObject(newParent) : &Desktop();
@@ -317,42 +291,6 @@ HWND SetParent(HWND child, HWND newParent) {
     if (shown)
         ShowWindow(child, SW_SHOWNA);
     return old;
-}
-
-HWND GetWindow(HWND hwnd, UINT relation) {
-    Window* w = FindWindowObject(hwnd);
-    if (!w)
-        return 0;
-    if (relation == GW_CHILD)
-        return w->children.empty() ? 0 : w->children.front();
-    if (relation == GW_OWNER)
-        return w->owner; // child windows have none, except the titles of MDI icons
-    Window* parent = FindWindowObject(w->parent);
-    if (!parent)
-        return 0;
-    const auto& list = parent->children;
-    auto at = std::find(list.begin(), list.end(), hwnd);
-    if (at == list.end())
-        return 0;
-    switch (relation) {
-        case GW_HWNDFIRST:
-            return list.front();
-        case GW_HWNDLAST:
-            return list.back();
-        case GW_HWNDNEXT:
-            return (at + 1 == list.end()) ? 0 : *(at + 1);
-        case GW_HWNDPREV:
-            return (at == list.begin()) ? 0 : *(at - 1);
-        default:
-            return 0;
-    }
-}
-
-HWND GetTopWindow(HWND hwnd) {
-    return GetWindow(hwnd ? hwnd : GetDesktopWindow(), GW_CHILD);
-}
-HWND GetNextWindow(HWND hwnd, UINT relation) {
-    return GetWindow(hwnd, relation);
 }
 
 static void CollectDescendants(const Window& w, std::vector<HWND>& out) {
@@ -373,30 +311,6 @@ BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM lParam) {
         if (IsWindow(h) && !proc(h, lParam))
             return FALSE;
     return TRUE;
-}
-
-BOOL EnumWindows(WNDENUMPROC proc, LPARAM lParam) {
-    if (!proc)
-        return FALSE;
-    std::vector<HWND> tops = Desktop().children;
-    for (HWND h : tops)
-        if (IsWindow(h) && !proc(h, lParam))
-            return FALSE;
-    return TRUE;
-}
-
-HWND FindWindow(LPCSTR className, LPCSTR title) {
-    for (HWND h : Desktop().children) {
-        Window* w = FindWindowObject(h);
-        if (!w)
-            continue;
-        if (className && w->windowClass != FindWindowClass(className))
-            continue;
-        if (title && w->text != title)
-            continue;
-        return h;
-    }
-    return 0;
 }
 
 BOOL SetWindowText(HWND hwnd, LPCSTR text) {

@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "user/controls/control_common.h"
 #include "user/wm/window_internal.h"
 
 namespace win16::user {
@@ -20,7 +19,6 @@ static std::vector<std::unique_ptr<WindowClass>>& Classes() {
 WindowClass* FindWindowClass(LPCSTR name) {
     if (!name)
         return nullptr;
-    RegisterControlClasses(); // the system's classes exist before any lookup
     for (auto& c : Classes()) {
         if (IS_INTRESOURCE(name) ? c->atom == LOWORD(reinterpret_cast<LPARAM>(name))
                                  : strcasecmp(c->name.c_str(), name) == 0)
@@ -71,19 +69,6 @@ ATOM RegisterClass(const WNDCLASS* wc) {
     ATOM atom = c->atom;
     Classes().push_back(std::move(c));
     return atom;
-}
-
-BOOL UnregisterClass(LPCSTR className, HINSTANCE) {
-    auto& classes = Classes();
-    for (auto it = classes.begin(); it != classes.end(); ++it) {
-        if (it->get() == FindWindowClass(className)) {
-            if ((*it)->windowCount > 0)
-                return FALSE;
-            classes.erase(it);
-            return TRUE;
-        }
-    }
-    return FALSE;
 }
 
 BOOL GetClassInfo(HINSTANCE, LPCSTR className, WNDCLASS* wc) {

@@ -34,26 +34,22 @@ void WindowGoingAway(Window& w, bool deactivate = true);
 void ActivateWindow(HWND top, WPARAM how);
 HWND ActiveWindow();
 HWND NextToActivate(HWND leaving);
-void SetCaptureWindow(HWND hwnd);
-HWND CaptureWindow();
 
 // Positions (window_pos.cpp)
 void ShowNewWindow(Window& w);
-void BringToFront(Window& w);
-// Topmost windows (popup menus) stay above every other top-level window,
-// whatever is raised or made after them.
-void KeepTopmostInFront(Window& parent);
 void PlaceTopLevel(Window& w);
 // The rectangle at (x, y) of that size kept within 16-bit coordinates, as the
 // original platform stores them: no window costs more than that range allows.
 RECT RectInCoordinateRange(long long x, long long y, long long width, long long height);
 
+// Stacking (z_order.cpp): w to the front of its siblings; a top-level
+// window takes the windows it owns along above it.
+void BringToFront(Window& w);
+
 // Input (input.cpp)
 void ForgetInputFor(HWND hwnd);
-bool HasPendingInput();
 bool TakeInputMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove);
 void BeginTracking(HWND hwnd, WPARAM command, POINT screen);
-void NoteLayoutChanged();
 bool SynthesizeMouseMove();
 
 // Message queue (message_queue.cpp)

@@ -1,7 +1,12 @@
 #include "user/wm/window_object.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "backend/backend.h"
 #include "kernel/handle_table.h"
+#include "user/wm/nonclient_hooks.h"
+#include "win16/controls.h"
 
 namespace win16::user {
 
@@ -130,4 +135,221 @@ RECT ClientRectInCanvas(const Window& w) {
     return OffsetRectBy(w.client, o.x, o.y);
 }
 
+int* ScrollBarValues(HWND hwnd, int bar) {
+    Window* w = FindWindowObject(hwnd);
+    return w ? w->scrollBars[bar == SB_VERT ? 1 : 0] : nullptr;
+}
+
+// Stacking: the order of a parent's children.
+void Restack(Window& w, HWND insertAfter) {
+    Window* parent = FindWindowObject(w.parent);
+    if (!parent)
+        return;
+    auto& list = parent->children;
+    list.erase(std::remove(list.begin(), list.end(), w.handle), list.end());
+    if (insertAfter == HWND_TOP || insertAfter == HWND_TOPMOST) {
+        list.insert(list.begin(), w.handle);
+    } else if (insertAfter == HWND_BOTTOM || insertAfter == HWND_NOTOPMOST) {
+        list.push_back(w.handle);
+    } else {
+        auto at = std::find(list.begin(), list.end(), insertAfter);
+        list.insert(at == list.end() ? list.begin() : at + 1, w.handle);
+    }
+    KeepTopmostInFront(*parent);
+}
+
+void KeepTopmostInFront(Window& parent) {
+    if (parent.parent != 0)
+        return; // only top-level windows are topmost
+    std::stable_partition(parent.children.begin(), parent.children.end(), [](HWND h) {
+        const Window* w = FindWindowObject(h);
+        return w && (w->exStyle & WS_EX_TOPMOST);
+    });
+}
+
+bool IsFirstAmongSiblings(const Window& w) {
+    const Window* parent = FindWindowObject(w.parent);
+    return parent && !parent->children.empty() && parent->children.front() == w.handle;
+}
+
+// The layout of the windows changed: the pointer may be over another window now.
+namespace {
+bool& LayoutChanged() {
+    static bool changed = false;
+    return changed;
+}
+} // namespace
+
+void NoteLayoutChanged() {
+    LayoutChanged() = true;
+}
+
+bool TakeLayoutChange() {
+    return std::exchange(LayoutChanged(), false);
+}
+
 } // namespace win16::user
+
+// The API's queries of the windows' family, stacking, state and position.
+using namespace win16::user;
+
+BOOL IsWindow(HWND hwnd) {
+    Window* w = FindWindowObject(hwnd);
+    return w != nullptr && w->parent != 0;
+}
+
+BOOL IsChild(HWND parent, HWND hwnd) {
+    Window* w = FindWindowObject(hwnd);
+    while (w && (w->style & WS_CHILD)) {
+        if (w->parent == parent)
+            return TRUE;
+        w = FindWindowObject(w->parent);
+    }
+    return FALSE;
+}
+
+HWND GetDesktopWindow() {
+    return Desktop().handle;
+}
+
+HWND GetParent(HWND hwnd) {
+    Window* w = FindWindowObject(hwnd);
+    if (!w || w->parent == 0)
+        return 0;
+    return (w->style & WS_CHILD) ? w->parent : w->owner;
+}
+
+HWND GetWindow(HWND hwnd, UINT relation) {
+    Window* w = FindWindowObject(hwnd);
+    if (!w)
+        return 0;
+    if (relation == GW_CHILD)
+        return w->children.empty() ? 0 : w->children.front();
+    if (relation == GW_OWNER)
+        return w->owner; // child windows have none, except the titles of MDI icons
+    Window* parent = FindWindowObject(w->parent);
+    if (!parent)
+        return 0;
+    const auto& list = parent->children;
+    auto at = std::find(list.begin(), list.end(), hwnd);
+    if (at == list.end())
+        return 0;
+    switch (relation) {
+        case GW_HWNDFIRST:
+            return list.front();
+        case GW_HWNDLAST:
+            return list.back();
+        case GW_HWNDNEXT:
+            return (at + 1 == list.end()) ? 0 : *(at + 1);
+        case GW_HWNDPREV:
+            return (at == list.begin()) ? 0 : *(at - 1);
+        default:
+            return 0;
+    }
+}
+
+BOOL IsWindowVisible(HWND hwnd) {
+    Window* w = FindWindowObject(hwnd);
+    return w && w->parent != 0 && IsShown(*w);
+}
+
+BOOL IsIconic(HWND hwnd) {
+    Window* w = FindWindowObject(hwnd);
+    return w && (w->style & WS_MINIMIZE);
+}
+
+BOOL IsZoomed(HWND hwnd) {
+    Window* w = FindWindowObject(hwnd);
+    return w && (w->style & WS_MAXIMIZE);
+}
+
+BOOL IsWindowEnabled(HWND hwnd) {
+    Window* w = FindWindowObject(hwnd);
+    return w && !(w->style & WS_DISABLED);
+}
+
+void GetWindowRect(HWND hwnd, LPRECT rect) {
+    Window* w = FindWindowObject(hwnd);
+    if (!rect)
+        return;
+    *rect = w ? WindowRectOnScreen(*w) : RECT{0, 0, 0, 0};
+}
+
+void GetClientRect(HWND hwnd, LPRECT rect) {
+    Window* w = FindWindowObject(hwnd);
+    if (!rect)
+        return;
+    *rect = w ? RECT{0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top}
+              : RECT{0, 0, 0, 0};
+}
+
+void ClientToScreen(HWND hwnd, LPPOINT point) {
+    Window* w = FindWindowObject(hwnd);
+    if (!w || !point)
+        return;
+    POINT o = ClientOriginOnScreen(*w);
+    point->x += o.x;
+    point->y += o.y;
+}
+
+void ScreenToClient(HWND hwnd, LPPOINT point) {
+    Window* w = FindWindowObject(hwnd);
+    if (!w || !point)
+        return;
+    POINT o = ClientOriginOnScreen(*w);
+    point->x -= o.x;
+    point->y -= o.y;
+}
+
+void MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {
+    POINT a{0, 0}, b{0, 0};
+    if (Window* w = from ? FindWindowObject(from) : nullptr)
+        a = ClientOriginOnScreen(*w);
+    if (Window* w = to ? FindWindowObject(to) : nullptr)
+        b = ClientOriginOnScreen(*w);
+    for (UINT i = 0; points && i < count; ++i) {
+        points[i].x += a.x - b.x;
+        points[i].y += a.y - b.y;
+    }
+}
+
+static bool Contains(const Window& w, POINT screen) {
+    return RectContains(WindowRectOnScreen(w), screen);
+}
+
+HWND WindowFromPoint(POINT pt) {
+    HWND found = 0;
+    for (HWND h : Desktop().children) {
+        Window* w = FindWindowObject(h);
+        if (w && (w->style & WS_VISIBLE) && Contains(*w, pt)) {
+            found = h;
+            break;
+        }
+    }
+    // Descend through shown, enabled children under the point.
+    for (Window* w = FindWindowObject(found); w;) {
+        if (!RectContains(ClientRectOnScreen(*w), pt))
+            break;
+        Window* next = nullptr;
+        for (HWND h : w->children) {
+            Window* c = FindWindowObject(h);
+            if (c && (c->style & WS_VISIBLE) && !(c->style & WS_DISABLED) && Contains(*c, pt)) {
+                next = c;
+                break;
+            }
+        }
+        if (!next)
+            break;
+        found = next->handle;
+        w = next;
+    }
+    return found;
+}
+
+// GetWindowWord(GWW_ID): a child's id; a top-level window's menu.
+int GetDlgCtrlID(HWND control) {
+    Window* w = FindWindowObject(control);
+    if (!w)
+        return 0;
+    return (w->style & WS_CHILD) ? w->id : w->menu;
+}

@@ -93,6 +93,19 @@ POINT CanvasOffset(const Window& w); // canvas position of the window's parent-c
 RECT WindowRectInCanvas(const Window& w);
 RECT ClientRectInCanvas(const Window& w);
 
+// Stacking among siblings: insertAfter is a sibling or HWND_TOP, HWND_BOTTOM
+// (HWND_TOPMOST and HWND_NOTOPMOST stack as HWND_TOP and HWND_BOTTOM).
+void Restack(Window& w, HWND insertAfter);
+// Topmost windows (popup menus) stay above every other top-level window,
+// whatever is raised or made after them.
+void KeepTopmostInFront(Window& parent);
+bool IsFirstAmongSiblings(const Window& w);
+
+// A window was shown, hidden, moved or restacked; the input side takes the
+// note and sends a mouse move to the window now under the pointer.
+void NoteLayoutChanged();
+bool TakeLayoutChange(); // whether one was noted since, and clears it
+
 LRESULT Send(Window& w, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The table of all windows, for the window list of the automation and for

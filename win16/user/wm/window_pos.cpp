@@ -24,28 +24,6 @@ WPARAM SizeKind(const Window& w) {
     return SIZE_RESTORED;
 }
 
-void Restack(Window& w, HWND insertAfter) {
-    Window* parent = FindWindowObject(w.parent);
-    if (!parent)
-        return;
-    auto& list = parent->children;
-    list.erase(std::remove(list.begin(), list.end(), w.handle), list.end());
-    if (insertAfter == HWND_TOP || insertAfter == HWND_TOPMOST) {
-        list.insert(list.begin(), w.handle);
-    } else if (insertAfter == HWND_BOTTOM || insertAfter == HWND_NOTOPMOST) {
-        list.push_back(w.handle);
-    } else {
-        auto at = std::find(list.begin(), list.end(), insertAfter);
-        list.insert(at == list.end() ? list.begin() : at + 1, w.handle);
-    }
-    KeepTopmostInFront(*parent);
-}
-
-bool IsFirstAmongSiblings(const Window& w) {
-    const Window* parent = FindWindowObject(w.parent);
-    return parent && !parent->children.empty() && parent->children.front() == w.handle;
-}
-
 // Where the n-th minimized child sits: a row of icon slots along the bottom
 // of the parent's client area.
 RECT IconSlot(const Window& w) {
@@ -153,15 +131,6 @@ void ApplyRect(Window& w, const RECT& asked, bool redraw) {
 
 namespace win16::user {
 
-void KeepTopmostInFront(Window& parent) {
-    if (parent.parent != 0)
-        return; // only top-level windows are topmost
-    std::stable_partition(parent.children.begin(), parent.children.end(), [](HWND h) {
-        const Window* w = FindWindowObject(h);
-        return w && (w->exStyle & WS_EX_TOPMOST);
-    });
-}
-
 RECT RectInCoordinateRange(long long x, long long y, long long width, long long height) {
     constexpr long long kLow = -32768, kHigh = 32767;
     long long left = std::clamp(x, kLow, kHigh);
@@ -184,25 +153,6 @@ void PlaceTopLevel(Window& w) {
     backend::Current().placeWindow(w.handle, shown, (w.style & WS_VISIBLE) != 0);
     if (w.style & WS_VISIBLE)
         MarkCanvasDirty(w);
-}
-
-void BringToFront(Window& w) {
-    if (IsFirstAmongSiblings(w))
-        return;
-    NoteLayoutChanged();
-    Restack(w, HWND_TOP);
-    if (IsTopLevel(w)) {
-        // Windows that w owns stay above it.
-        for (HWND h : AllWindows()) {
-            Window* owned = FindWindowObject(h);
-            if (owned && owned->owner == w.handle && IsTopLevel(*owned) && owned != &w)
-                Restack(*owned, HWND_TOP);
-        }
-        for (auto it = Desktop().children.rbegin(); it != Desktop().children.rend(); ++it)
-            backend::Current().raiseWindow(*it);
-    } else if (w.style & WS_VISIBLE) {
-        InvalidateWhole(w);
-    }
 }
 
 void ShowNewWindow(Window& w) {
@@ -354,26 +304,6 @@ BOOL BringWindowToTop(HWND hwnd) {
     return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
-BOOL IsWindowVisible(HWND hwnd) {
-    Window* w = FindWindowObject(hwnd);
-    return w && w->parent != 0 && IsShown(*w);
-}
-
-BOOL IsIconic(HWND hwnd) {
-    Window* w = FindWindowObject(hwnd);
-    return w && (w->style & WS_MINIMIZE);
-}
-
-BOOL IsZoomed(HWND hwnd) {
-    Window* w = FindWindowObject(hwnd);
-    return w && (w->style & WS_MAXIMIZE);
-}
-
-BOOL IsWindowEnabled(HWND hwnd) {
-    Window* w = FindWindowObject(hwnd);
-    return w && !(w->style & WS_DISABLED);
-}
-
 BOOL EnableWindow(HWND hwnd, BOOL enable) {
     Window* w = FindWindowObject(hwnd);
     if (!w)
@@ -393,98 +323,4 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
     }
     SendMessage(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
     return wasDisabled;
-}
-
-void GetWindowRect(HWND hwnd, LPRECT rect) {
-    Window* w = FindWindowObject(hwnd);
-    if (!rect)
-        return;
-    *rect = w ? WindowRectOnScreen(*w) : RECT{0, 0, 0, 0};
-}
-
-void GetClientRect(HWND hwnd, LPRECT rect) {
-    Window* w = FindWindowObject(hwnd);
-    if (!rect)
-        return;
-    *rect = w ? RECT{0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top}
-              : RECT{0, 0, 0, 0};
-}
-
-void ClientToScreen(HWND hwnd, LPPOINT point) {
-    Window* w = FindWindowObject(hwnd);
-    if (!w || !point)
-        return;
-    POINT o = ClientOriginOnScreen(*w);
-    point->x += o.x;
-    point->y += o.y;
-}
-
-void ScreenToClient(HWND hwnd, LPPOINT point) {
-    Window* w = FindWindowObject(hwnd);
-    if (!w || !point)
-        return;
-    POINT o = ClientOriginOnScreen(*w);
-    point->x -= o.x;
-    point->y -= o.y;
-}
-
-void MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {
-    POINT a{0, 0}, b{0, 0};
-    if (Window* w = from ? FindWindowObject(from) : nullptr)
-        a = ClientOriginOnScreen(*w);
-    if (Window* w = to ? FindWindowObject(to) : nullptr)
-        b = ClientOriginOnScreen(*w);
-    for (UINT i = 0; points && i < count; ++i) {
-        points[i].x += a.x - b.x;
-        points[i].y += a.y - b.y;
-    }
-}
-
-static bool Contains(const Window& w, POINT screen) {
-    return RectContains(WindowRectOnScreen(w), screen);
-}
-
-HWND ChildWindowFromPoint(HWND parent, POINT pt) {
-    Window* p = FindWindowObject(parent);
-    if (!p)
-        return 0;
-    POINT screen = pt;
-    ClientToScreen(parent, &screen);
-    if (!RectContains(ClientRectOnScreen(*p), screen) && p->parent != 0)
-        return 0;
-    for (HWND h : p->children) {
-        Window* c = FindWindowObject(h);
-        if (c && (c->style & WS_VISIBLE) && Contains(*c, screen))
-            return h;
-    }
-    return parent;
-}
-
-HWND WindowFromPoint(POINT pt) {
-    HWND found = 0;
-    for (HWND h : Desktop().children) {
-        Window* w = FindWindowObject(h);
-        if (w && (w->style & WS_VISIBLE) && Contains(*w, pt)) {
-            found = h;
-            break;
-        }
-    }
-    // Descend through shown, enabled children under the point.
-    for (Window* w = FindWindowObject(found); w;) {
-        if (!RectContains(ClientRectOnScreen(*w), pt))
-            break;
-        Window* next = nullptr;
-        for (HWND h : w->children) {
-            Window* c = FindWindowObject(h);
-            if (c && (c->style & WS_VISIBLE) && !(c->style & WS_DISABLED) && Contains(*c, pt)) {
-                next = c;
-                break;
-            }
-        }
-        if (!next)
-            break;
-        found = next->handle;
-        w = next;
-    }
-    return found;
 }

@@ -1,0 +1,10 @@
+# The install and the Debian package as a packager and a desktop see them.
+add_test(NAME debian_install_and_package
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/debian_install_check.sh ${CMAKE_BINARY_DIR}
+          ${CMAKE_CURRENT_BINARY_DIR}/debian-check)
+set_tests_properties(debian_install_and_package PROPERTIES TIMEOUT 120)
+
+# scripts/install-deps with stand-ins for the package tools.
+add_test(NAME install_deps_waits_and_counts_unpacked
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/install_deps_check.sh ${PROJECT_SOURCE_DIR}/scripts/install-deps
+          ${CMAKE_CURRENT_BINARY_DIR}/install-deps-check)
