@@ -1,8 +1,9 @@
 // Any texts as zodikon-cli's arguments (split at NUL bytes, at most eight):
 // every command reads them or refuses them with status 1 or 2. A record file
 // is named by a bare name only (looked for in the current folder and the
-// private data folder), and the texts command, which reads the resource
-// folder rather than its arguments, is left out.
+// private data folder), a calendar spans at most a year, and the texts
+// command, which reads the resource folder rather than its arguments, is
+// left out.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +26,34 @@ void StartOnce() {
         return true;
     }();
     (void)started;
+}
+
+// The command, after the options that come before it.
+std::size_t CommandAt(const std::vector<std::string>& words) {
+    std::size_t at = 1;
+    while (at < words.size() && words[at].rfind("--", 0) == 0)
+        ++at;
+    return at;
+}
+
+bool SameYear(const std::string& a, const std::string& b) {
+    return a.size() >= 4 && b.size() >= 4 && a.compare(a.size() - 4, 4, b, b.size() - 4, 4) == 0;
+}
+
+// Commands that take their time from the arguments, not from the files:
+// a record is named by a bare name, and a calendar spans one year at most.
+bool Quick(const std::vector<std::string>& words) {
+    const std::size_t at = CommandAt(words);
+    if (at >= words.size())
+        return true;
+    const std::string& command = words[at];
+    if (command == "texts")
+        return false;
+    if (command == "record" && at + 1 < words.size())
+        return words[at + 1].find('/') == std::string::npos;
+    if (command == "calendar" && at + 3 < words.size())
+        return SameYear(words[at + 2], words[at + 3]);
+    return true;
 }
 
 } // namespace
@@ -55,9 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (words.size() < 9)
         words.push_back(word);
-    if (words[1] == "texts")
-        return 0;
-    if (words[1] == "record" && words.size() > 2 && words[2].find('/') != std::string::npos)
+    if (!Quick(words))
         return 0;
     std::vector<char*> argv;
     for (std::string& w : words)
