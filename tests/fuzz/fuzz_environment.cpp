@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         screen = SIZE{width, height};
     }
     CheckToday();
-    for (WORD command : {CmdBirthInfo, CmdHoroscope, CmdBirthPlace, CmdHelpTopics, CmdTile})
+    for (WORD command : {IDM_BIRTH_INFO, IDM_HOROSCOPE, IDM_BIRTH_PLACE, IDM_HELP_TOPICS, IDM_TILE})
         SendMessage(FrameWindow, WM_COMMAND, command, 0);
     win16::automation::RunUntilIdle(20000);
     WinHelp(FrameWindow, HelpFileName, HELP_QUIT, 0);

@@ -40,11 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ClearChartTable();
     if (!LoadBirthFile(path.c_str()))
         std::abort();
-    Open(CmdBirthInfo); // its chart opens the horoscope window
-    Open(CmdBirthPlace);
+    Open(IDM_BIRTH_INFO); // its chart opens the horoscope window
+    Open(IDM_BIRTH_PLACE);
     CurrentRecordFile[0] = '\0';
     SaveBirthRecord(); // a new file, listed under the record's name
-    Open(CmdGetFile);
+    Open(IDM_GET_FILE);
     CloseAllDocuments();
     win16::automation::RunUntilIdle(20000);
     if (!IsWindow(FrameWindow))

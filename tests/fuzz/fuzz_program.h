@@ -12,6 +12,7 @@
 #include <win16/automation.h>
 #include <win16/win16.h>
 
+#include "resources/ids.h"
 #include "shell/shell.h"
 
 namespace fuzz {
