@@ -4,11 +4,13 @@
 #include <cstring>
 #include <initializer_list>
 
+#include <win16/environment.h>
 #include <win16/win16.h>
 
 #include "cli/arguments.h"
 #include "cli/birth_text.h"
 #include "cli/calendar_command.h"
+#include "cli/cli.h"
 #include "cli/json_output.h"
 #include "cli/output_encoding.h"
 #include "cli/report_commands.h"
@@ -163,7 +165,7 @@ int ShowRecord(const char* path) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int RunCli(int argc, char** argv) {
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(Usage, stdout);
         std::fputs(Commands, stdout);

@@ -43,6 +43,20 @@ void InvalidateMarker(HWND window, POINT at) {
     InvalidateRect(window, &around, FALSE);
 }
 
+// The marker's place along one side of the client area from the record's
+// fraction: floor(side x fraction). A record is any bytes, so the fraction
+// may be no number at all or put the marker far away: such a marker goes
+// just beyond the edge, where it draws nothing.
+int MarkerCoordinate(int side, float fraction) {
+    const int beyond = MarkerRadius + 1;
+    const double at = std::floor(static_cast<float>(side) * double{fraction});
+    if (std::isnan(at) || at < -beyond)
+        return -beyond;
+    if (at > side + beyond)
+        return side + beyond;
+    return static_cast<int>(at);
+}
+
 void DrawTexts(HDC surface, int width, int height) {
     SetBkColor(surface, MapCyan);
     SetTextColor(surface, RGB(0, 0, 0));
@@ -69,9 +83,8 @@ void PaintBirthplaceMap(HWND window, HDC surface) {
     DrawTexts(surface, client.right, client.bottom);
     if (PlaceRecorded()) {
         // The marker keeps its place on the map when the window is resized.
-        const double x = static_cast<float>(client.right) * double{BirthRecord.mapFractionX};
-        const double y = static_cast<float>(client.bottom) * double{BirthRecord.mapFractionY};
-        MarkerPos = POINT{static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
+        MarkerPos = POINT{MarkerCoordinate(client.right, BirthRecord.mapFractionX),
+                          MarkerCoordinate(client.bottom, BirthRecord.mapFractionY)};
         DrawMarker(surface, MarkerPos.x, MarkerPos.y);
     }
     if (KeyMarkerShown(window)) {

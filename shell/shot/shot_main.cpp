@@ -14,6 +14,7 @@
 
 #include <win16/automation.h>
 #include <win16/automation_message_box.h>
+#include <win16/environment.h>
 #include <win16/win16.h>
 
 #include "records/birth_record.h"
@@ -25,21 +26,29 @@ namespace {
 namespace automation = win16::automation;
 
 constexpr int kScriptLimit = 1 << 20;
+constexpr DWORD kLongestPress = 5000; // milliseconds
+
+// An action that cannot be done: the line and what went wrong.
+struct ActionFailed {
+    int line;
+    std::string message;
+};
 
 [[noreturn]] void Fail(int line, const std::string& message) {
-    std::fprintf(stderr, "zodikon-shot: line %d: %s\n", line, message.c_str());
-    std::fflush(stdout);
-    std::_Exit(1);
+    throw ActionFailed{line, message};
 }
 
-bool ReadScript(const char* path, std::string& text) {
+// The whole script, or why it cannot be had.
+std::string ReadScript(const char* path, std::string& text) {
     std::ifstream file(path, std::ios::binary);
     if (!file)
-        return false;
+        return std::string("cannot read ") + path;
     std::ostringstream content;
     content << file.rdbuf();
     text = content.str();
-    return text.size() <= kScriptLimit;
+    if (text.size() > kScriptLimit)
+        return std::string(path) + " is over 1 MB: a script may hold at most 1 MB";
+    return "";
 }
 
 HWND ActiveDocumentWindow() {
@@ -135,6 +144,10 @@ void Run(const shot::Action& action) {
             break;
         case shot::Verb::Press:
             automation::Press(action.x, action.y);
+            // A program that loops while the button is down (a held arrow)
+            // takes no message, so no release line could reach it: the
+            // button is let go after a while of the program's time.
+            automation::ReleaseLeftButtonAfter(kLongestPress);
             break;
         case shot::Verb::Hold:
             automation::Press(action.x, action.y);
@@ -183,19 +196,23 @@ void Run(const shot::Action& action) {
     }
 }
 
-bool ParseDate(const std::string& text, automation::Date& date) {
-    char end = 0;
-    return std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &date.year, &date.month, &date.day, &end) ==
-               3 &&
-           date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= 31;
+// Ends the tool at the first action that cannot be done (exit status 1).
+void RunOrExit(const shot::Action& action) {
+    try {
+        Run(action);
+    } catch (const ActionFailed& failed) {
+        std::fprintf(stderr, "zodikon-shot: line %d: %s\n", failed.line, failed.message.c_str());
+        std::fflush(stdout);
+        std::_Exit(1);
+    }
 }
 
 // The script's settings first, then the environment's, then the defaults.
 void StartScreen(const shot::Settings& settings, const SYSTEMDATE& realToday) {
     int width = 640;
     int height = 480;
-    if (const char* screen = std::getenv("ZODIKON_SCREEN"))
-        std::sscanf(screen, "%dx%d", &width, &height);
+    if (const char* screen = std::getenv("ZODIKON_SCREEN"); screen != nullptr && *screen != '\0')
+        win16::environment::ReadScreenSize(screen, width, height);
     width = settings.width.value_or(width);
     height = settings.height.value_or(height);
     if (settings.home)
@@ -208,7 +225,7 @@ void StartScreen(const shot::Settings& settings, const SYSTEMDATE& realToday) {
     std::string dateText = settings.today.value_or(today != nullptr ? today : "");
     automation::Date date;
     if (!dateText.empty()) {
-        if (!ParseDate(dateText, date)) {
+        if (!win16::environment::ReadDate(dateText.c_str(), date.year, date.month, date.day)) {
             std::fprintf(stderr, "zodikon-shot: the date \"%s\" is not YYYY-MM-DD\n",
                          dateText.c_str());
             std::exit(2);
@@ -238,13 +255,14 @@ int main(int argc, char** argv) {
         std::printf("zodikon-shot %s\n", ZODIKON_VERSION);
         return 0;
     }
+    win16::environment::ExitOnUnusableSettings("zodikon-shot");
     if (argc != 2) {
         std::fputs(Usage, stderr);
         return 2;
     }
     std::string text;
-    if (!ReadScript(argv[1], text)) {
-        std::fprintf(stderr, "zodikon-shot: cannot read %s\n", argv[1]);
+    if (std::string problem = ReadScript(argv[1], text); !problem.empty()) {
+        std::fprintf(stderr, "zodikon-shot: %s\n", problem.c_str());
         return 2;
     }
     shot::ParseResult parsed = shot::ParseScript(text);
@@ -257,7 +275,7 @@ int main(int argc, char** argv) {
     GetSystemDate(&realToday); // before the virtual clock takes over
     StartScreen(parsed.script.settings, realToday);
     for (const shot::Action& action : parsed.script.actions)
-        automation::WhenIdle([action] { Run(action); });
+        automation::WhenIdle([action] { RunOrExit(action); });
     automation::WhenIdle([] { PostMessage(FrameWindow, WM_CLOSE, 0, 0); });
     // Still waiting after the close: a window such as a message box holds
     // the program in a loop of its own.

@@ -3,8 +3,10 @@
 #include <cctype>
 #include <charconv>
 #include <sstream>
+#include <string_view>
 
 #include <win16/automation.h>
+#include <win16/environment.h>
 #include <win16/win16.h>
 
 namespace shot {
@@ -94,7 +96,23 @@ constexpr VerbName kPointVerbs[] = {{"click", Verb::Click},
                                     {"move", Verb::Move}};
 
 // One line into an action or a setting; an empty answer on success.
+// `type TEXT`: the rest of the line after one blank, quotes and all.
+bool ParseTypeLine(const std::string& line, int number, Script& script) {
+    constexpr std::string_view verb = "type";
+    if (line.compare(0, verb.size(), verb) != 0 ||
+        (line.size() > verb.size() && !std::isspace(static_cast<unsigned char>(line[verb.size()]))))
+        return false;
+    Action action;
+    action.line = number;
+    action.verb = Verb::Type;
+    action.text = line.size() > verb.size() ? line.substr(verb.size() + 1) : "";
+    script.actions.push_back(action);
+    return true;
+}
+
 std::string ParseLine(const std::string& line, int number, Script& script) {
+    if (ParseTypeLine(line, number, script))
+        return "";
     std::vector<std::string> words;
     if (!SplitWords(line, words))
         return "a quote is not closed";
@@ -130,10 +148,6 @@ std::string ParseLine(const std::string& line, int number, Script& script) {
         if (words.size() != 2 || !ParseKeyName(words[1], action.virtualKey, action.modifiers))
             return "unknown key";
         action.verb = Verb::Key;
-    } else if (verb == "type") {
-        std::size_t start = line.find("type") + 4;
-        action.verb = Verb::Type;
-        action.text = start < line.size() ? line.substr(start + 1) : "";
     } else if (verb == "control") {
         if (words.size() != 2 || !ParseInt(words[1], action.x))
             return "control needs an id";
@@ -157,16 +171,22 @@ std::string ParseLine(const std::string& line, int number, Script& script) {
     } else if ((verb == "home" || verb == "today" || verb == "screen") && !script.actions.empty()) {
         return verb + " must come before the first action";
     } else if (verb == "home" && words.size() == 2) {
+        if (!win16::environment::ReadHome(words[1].c_str()))
+            return "home needs a folder name of 1-120 characters, no control characters";
         script.settings.home = words[1];
         return "";
     } else if (verb == "today" && words.size() == 2) {
+        int year, month, day;
+        if (!win16::environment::ReadDate(words[1].c_str(), year, month, day))
+            return "today needs a date YYYY-MM-DD of the years 0001-9999";
         script.settings.today = words[1];
         return "";
     } else if (verb == "screen" && words.size() == 3) {
+        using win16::environment::kMaxScreenSide, win16::environment::kMinScreenSide;
         int width = 0;
         int height = 0;
-        if (!ParseInt(words[1], width) || !ParseInt(words[2], height) || width < 64 ||
-            height < 64 || width > 4096 || height > 4096)
+        if (!ParseInt(words[1], width) || !ParseInt(words[2], height) || width < kMinScreenSide ||
+            height < kMinScreenSide || width > kMaxScreenSide || height > kMaxScreenSide)
             return "screen needs a width and a height of 64-4096";
         script.settings.width = width;
         script.settings.height = height;

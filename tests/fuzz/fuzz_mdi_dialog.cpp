@@ -25,6 +25,9 @@ void StartProgramOnce() {
     if (::mkdtemp(home) != nullptr)
         ::setenv("ZODIKON_HOME", home, 1);
     win16::automation::StartHeadless(640, 480);
+    // A template may name a missing bitmap: its message box is answered, so
+    // that the run goes on.
+    win16::automation::AnswerMessageBoxes(true);
     win16::automation::SetMessageStep(HandleLoopMessage);
     StartApplication(1);
     CreateFrameWindow(1, SW_SHOWNORMAL);

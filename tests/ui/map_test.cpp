@@ -4,6 +4,7 @@
 // written over the map leave every state in sight at every window size.
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -150,6 +151,44 @@ TEST_F(MapTest, ALoadedRecordShowsItsMarkerAtTheFirstPaint) {
     const int x = static_cast<int>(std::floor(static_cast<float>(client.right) * 0.3));
     const int y = static_cast<int>(std::floor(static_cast<float>(client.bottom) * double{0.4f}));
     ExpectCross(map, x, y, Red);
+}
+
+// A record is any bytes: a place whose fractions give no number, or a spot
+// far outside the window, shows no marker (and is no fault), while a spot
+// just outside still draws the part of the marker that reaches in.
+TEST_F(MapTest, FractionsThatPlaceNoMarkerShowTheMapAlone) {
+    const float huge = 1e30f;
+    const float infinity = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        float fx, fy;
+    };
+    const Case cases[] = {{nan, 0.5f},      {0.5f, nan},   {infinity, 0.5f}, {-infinity, -infinity},
+                          {huge, 0.5f},     {0.5f, -huge}, {3.0f, 0.5f},     {0.5f, -1.0f},
+                          {2.5e9f, 2.5e9f}, {-3e9f, 0.25f}};
+    auto screenOf = [this](HWND map) {
+        RECT client;
+        GetClientRect(map, &client);
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < client.bottom; ++y)
+            for (int x = 0; x < client.right; ++x)
+                pixels.push_back(MapPixel(map, x, y));
+        return pixels;
+    };
+    SavePeople({{"Mary Smith", "12/25/60", 0, 0, 0, 0}});
+    const std::vector<COLORREF> bare = screenOf(OpenMap());
+    for (const Case& c : cases) {
+        SavePeople({{"Mary Smith", "12/25/60", 1, 1, c.fx, c.fy}});
+        HWND map = OpenMap();
+        RECT client;
+        GetClientRect(map, &client);
+        EXPECT_TRUE(screenOf(map) == bare) << c.fx << ", " << c.fy;
+        EXPECT_TRUE(MarkerPos.x >= -7 && MarkerPos.x <= client.right + 7) << MarkerPos.x;
+        EXPECT_TRUE(MarkerPos.y >= -7 && MarkerPos.y <= client.bottom + 7) << MarkerPos.y;
+    }
+    SavePeople({{"Mary Smith", "12/25/60", 1, 1, -0.01f, 0.5f}});
+    HWND map = OpenMap();
+    EXPECT_FALSE(screenOf(map) == bare) << "the marker reaching in from the left edge";
 }
 
 // The map bitmap's states: each 4-connected piece of white pixels, numbered

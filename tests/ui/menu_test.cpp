@@ -187,6 +187,35 @@ TEST_F(MenuTest, AClickOpensThePopupAndAnItemSendsItsCommand) {
     EXPECT_EQ(Log().selectionsEnded, 1);
 }
 
+// A window that comes up or is raised while a popup is open (the help
+// viewer over the frame) stays beneath the popup.
+TEST_F(MenuTest, AnOpenPopupStaysAboveWindowsShownOrRaisedAfterIt) {
+    ClickBar(0);
+    const HWND popup = ui::OpenPopup();
+    ASSERT_NE(popup, 0);
+    RECT r;
+    GetWindowRect(popup, &r);
+    const POINT inside{(r.left + r.right) / 2, r.bottom - 3};
+    const COLORREF before = Pixel(inside.x, inside.y);
+    const HWND viewer = CreateWindow("MenuFrame", "Help", WS_OVERLAPPEDWINDOW, r.left - 20,
+                                     r.top - 20, 300, 200, frame_, 0, 0, nullptr);
+    ShowWindow(viewer, SW_SHOWNORMAL);
+    Settle();
+    auto topmostShown = [] {
+        for (const auto& w : ListWindows())
+            if (w.parent == 0 && w.visible)
+                return w.hwnd;
+        return HWND{0};
+    };
+    EXPECT_EQ(topmostShown(), popup);
+    SetWindowPos(viewer, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    BringWindowToTop(frame_);
+    Settle();
+    EXPECT_EQ(topmostShown(), popup);
+    EXPECT_COLOUR(Pixel(inside.x, inside.y), before);
+    DestroyWindow(viewer);
+}
+
 TEST_F(MenuTest, TheMouseSlidesAlongTheBarAndAClickElsewhereCloses) {
     ClickBar(0);
     const POINT window = ui::BarItemCentre(frame_, 2);

@@ -103,6 +103,24 @@ TEST_F(MessageBoxTest, EscapeAndMnemonicsAnswerByTheButtonsItHas) {
     }
 }
 
+// A run that does not care about the answers (fuzzing) has every box that
+// waits answered by its default button, a box opened inside another's
+// wait first; without asking, a box that waits with nothing to come is
+// still the test's fault.
+TEST_F(MessageBoxTest, AnsweredByTheirDefaultButtonWhenAskedFor) {
+    AnswerMessageBoxes(true);
+    EXPECT_EQ(MessageBox(dialog(), "Go on?", "Question", MB_YESNOCANCEL | MB_DEFBUTTON3), IDCANCEL);
+    EXPECT_EQ(MessageBox(dialog(), "Go on?", "Question", MB_OKCANCEL | MB_DEFBUTTON2), IDCANCEL);
+    EXPECT_EQ(MessageBox(dialog(), "Go on?", "Question", MB_RETRYCANCEL), IDRETRY);
+    int inner = 0;
+    WhenIdle([&] { inner = MessageBox(dialog(), "Inner", "", MB_YESNO | MB_DEFBUTTON2); });
+    EXPECT_EQ(MessageBox(dialog(), "Outer", "", MB_OK), IDOK);
+    EXPECT_EQ(inner, IDNO);
+    EXPECT_EQ(Box(), 0);
+    AnswerMessageBoxes(false);
+    EXPECT_DEATH(MessageBox(dialog(), "Nobody answers", "", MB_OK), "none will come");
+}
+
 TEST_F(MessageBoxTest, WrapsALongTextAndDisablesTheTopLevelWindowOfAChildOwner) {
     HWND child = Add("STATIC", "", SS_LEFT, 10, 10, 50, 20, 5);
     std::string text;

@@ -12,13 +12,30 @@ printf 'idle\nclick 1 2\nwave\n' >"$work/bad.shot"
 if "$shot" "$work/bad.shot" >"$work/out" 2>"$work/err"; then fail "a bad script ran"; fi
 grep -q 'line 3: unknown line "wave"' "$work/err" || fail "no line number: $(cat "$work/err")"
 
+# A script over the 1 MB limit is named as too long, not as unreadable.
+head -c 1048577 /dev/zero | tr '\0' '#' >"$work/long.shot"
+if "$shot" "$work/long.shot" >"$work/out" 2>"$work/err"; then fail "a long script ran"; fi
+grep -q 'is over 1 MB' "$work/err" || fail "the long script: $(cat "$work/err")"
+
+# Every setting of the environment is checked before anything runs: exit 2
+# and one line that names it.
+for setting in ZODIKON_SCREEN=100000x100000 ZODIKON_SCREEN=2147483647x2147483647 \
+    ZODIKON_SCREEN=-2147483648x1 ZODIKON_SCALE=0 ZODIKON_TODAY=2026-02-30 \
+    ZODIKON_DISPLAY=none; do
+  status=0
+  env "$setting" "$shot" "$work/bad.shot" >"$work/out" 2>"$work/err" || status=$?
+  [ "$status" = 2 ] || fail "$setting: exit status $status"
+  [ "$(wc -l <"$work/err")" = 1 ] && grep -q "^zodikon-shot: ${setting%%=*} takes " "$work/err" ||
+    fail "$setting: $(cat "$work/err")"
+done
+
 mkdir "$work/home"
 cat >"$work/run.shot" <<SCRIPT
 home $work/home
 today 1994-03-15
 screen 800 600
 control 701
-type Ann
+type Ann "
 key Tab
 type 0101
 control 722
@@ -31,16 +48,15 @@ SCRIPT
 "$shot" "$work/run.shot" >"$work/out" 2>"$work/err" || fail "the script failed: $(cat "$work/err")"
 grep -q 'Peltrane:MDIDlg "Birth Information"' "$work/out" || fail "no Birth Information window"
 grep -q "message \"Sorry, I can't use this date\"" "$work/out" || fail "no entry problem shown"
-grep -q 'record: name "Ann" date "01/01/"' "$work/out" || fail "the record does not hold the fields"
+grep -q 'record: name "Ann \\"" date "01/01/"' "$work/out" || fail "the record does not hold the fields"
 grep -q '^Preference=Silly$' "$work/out" || fail "the preference was not written"
 [ -s "$work/screen.png" ] || fail "no screenshot"
 size=$(identify -format '%wx%h' "$work/screen.png")
 [ "$size" = "1600x1200" ] || fail "screenshot is $size"
-# A held arrow button steps the day until the hold's time has passed on the
-# program's clock (a step takes 3 to 4 ticks), and the script goes on.
-mkdir "$work/held"
-cat >"$work/hold.shot" <<SCRIPT
-home $work/held
+# A person typed in and the horoscope shown, for the arrow tests below.
+person_script() { # home
+    cat <<SCRIPT
+home $1
 today 2026-12-20
 type Mary Smith
 key Tab
@@ -52,9 +68,17 @@ control 721
 click 470 267
 key Ctrl+F4
 control 722
-hold 479 173 1000
-dump
 SCRIPT
+}
+# A held arrow button steps the day until the hold's time has passed on the
+# program's clock (a step takes 3 to 4 ticks), and the script goes on.
+{ person_script "$work/held"; printf 'hold 479 173 1000\ndump\n'; } >"$work/hold.shot"
 timeout 30 "$shot" "$work/hold.shot" >"$work/out" 2>"$work/err" || fail "the hold failed: $(cat "$work/err")"
 grep -q 'EDIT "12/2[4-6]/26" id 800' "$work/out" || fail "the held arrow did not step: $(grep 'id 800' "$work/out")"
+# A press held on the horoscope's arrow (which steps while the button is
+# down and takes no message meanwhile) ends: the button is let go in time.
+{ person_script "$work/arrow-home"; printf 'idle\npress 479 173\nrelease 479 173\ndump\n'; } >"$work/arrow.shot"
+timeout 60 "$shot" "$work/arrow.shot" >"$work/out" 2>"$work/err" || fail "the held arrow: $(cat "$work/err")"
+grep -q "Mary's horoscope for 12/20/2026" "$work/out" && fail "the held arrow did not step"
+grep -q "Mary's horoscope for" "$work/out" || fail "no horoscope window: $(cat "$work/out")"
 echo "zodikon-shot: ok"

@@ -73,6 +73,19 @@ TEST_F(ProfileTest, RefusesWhatTheFileCannotHold) {
     EXPECT_FALSE(std::filesystem::exists(path(Ini)));
 }
 
+// Writing one key leaves every other value as it read before, and what is
+// written reads back: a line ended by several carriage returns, and names
+// given with blanks around them, as the file keeps them without.
+TEST_F(ProfileTest, AWriteChangesNoOtherValueAndReadsBack) {
+    write(path(Ini), "[Files]\r\nAnn=/a.ntl\r\r\nBob=/b.ntl\r\r\r\n");
+    ASSERT_TRUE(WritePrivateProfileString("Files", "Cy", "/c.ntl", Ini));
+    EXPECT_EQ(Get("Files", "Ann"), "/a.ntl");
+    EXPECT_EQ(Get("Files", "Bob"), "/b.ntl");
+    ASSERT_TRUE(WritePrivateProfileString("Notes ", " Key ", "v", Ini));
+    EXPECT_EQ(Get("Notes ", " Key "), "v");
+    EXPECT_EQ(Get("Notes", "Key"), "v");
+}
+
 TEST_F(ProfileTest, RewritesTheFileWhole) {
     // The rewrite goes through a file beside it that is renamed over the old
     // one: no half-written file, and nothing left behind.

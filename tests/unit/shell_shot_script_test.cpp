@@ -120,6 +120,10 @@ TEST(ShotScript, ReportsTheFirstBadLine) {
         {"shot a.png 9\n", "line 1: shot needs a file name and an optional scale 1-8"},
         {"screen 10 10\n", "line 1: screen needs a width and a height of 64-4096"},
         {"control x\n", "line 1: control needs an id"},
+        {"today 2023-02-29\n", "line 1: today needs a date YYYY-MM-DD of the years 0001-9999"},
+        {"today 1994-3-15\n", "line 1: today needs a date YYYY-MM-DD of the years 0001-9999"},
+        {"home \"\"\n",
+         "line 1: home needs a folder name of 1-120 characters, no control characters"},
         {"idle now\n", "line 1: unknown line \"idle now\""},
         {"hold 1 2\n", "line 1: hold needs X, Y and 0-600000 milliseconds"},
         {"hold 1 2 -5\n", "line 1: hold needs X, Y and 0-600000 milliseconds"},
@@ -131,6 +135,28 @@ TEST(ShotScript, ReportsTheFirstBadLine) {
 } // namespace
 
 namespace {
+
+// The text of a type line is the rest of the line as it stands: quotes are
+// typed, not read as the bounds of a word.
+TEST(ShotScript, TypeTakesTheRestOfTheLineQuotesAndAll) {
+    struct Case {
+        const char* script;
+        const char* typed;
+    };
+    const Case cases[] = {{"type \"\n", "\""},
+                          {"type say \"hi\n", "say \"hi"},
+                          {"type \"a b\"\n", "\"a b\""},
+                          {"type\n", ""},
+                          {"  type  two\n", " two"}};
+    for (const Case& c : cases) {
+        shot::ParseResult result = shot::ParseScript(c.script);
+        ASSERT_EQ(result.error, "") << c.script;
+        ASSERT_EQ(result.script.actions.size(), 1u) << c.script;
+        EXPECT_EQ(result.script.actions[0].verb, Verb::Type);
+        EXPECT_EQ(result.script.actions[0].text, c.typed) << c.script;
+    }
+    EXPECT_EQ(shot::ParseScript("typed x\n").error, "line 1: unknown line \"typed x\"");
+}
 
 TEST(ShotScript, BlankLinesOfAnyKindAreSkipped) {
     shot::ParseResult result = shot::ParseScript("\v\n \f\t\nidle\n");

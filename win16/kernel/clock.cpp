@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "win16/environment.h"
 #include "win16/kernel.h"
 
 namespace win16::clock {
@@ -39,10 +40,7 @@ SYSTEMDATE MakeDate(int year, int month, int day) {
 bool FixedToday(SYSTEMDATE& date) {
     const char* text = std::getenv("ZODIKON_TODAY");
     int year, month, day;
-    char end;
-    if (text == nullptr || std::sscanf(text, "%4d-%2d-%2d%c", &year, &month, &day, &end) != 3)
-        return false;
-    if (year < 1 || month < 1 || month > 12 || day < 1 || day > 31)
+    if (text == nullptr || !environment::ReadDate(text, year, month, day))
         return false;
     date = MakeDate(year, month, day);
     return true;

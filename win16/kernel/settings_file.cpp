@@ -24,8 +24,13 @@ std::string Joined(std::string_view a, std::string_view b, std::string_view c) {
     return out;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
+// A stored name (kept without the blanks around it) and a name asked for,
+// compared without those blanks too: what was written under "Files " reads
+// back under that name.
+bool SameName(std::string_view stored, std::string_view asked) {
+    asked = Trim(asked);
+    return stored.size() == asked.size() &&
+           ::strncasecmp(stored.data(), asked.data(), stored.size()) == 0;
 }
 
 } // namespace

@@ -1,10 +1,13 @@
-// The process entry of a program on the layer: USER starts (its system
-// classes and the hooks of its rooms), the backend is chosen from the
-// settings ZODIKON_DISPLAY and ZODIKON_SCALE on first use, then the program's
-// own entry runs with the command line as one text.
+// The process entry of a program on the layer: the settings of the
+// environment are checked, USER starts (its system classes and the hooks of
+// its rooms), the backend is chosen from the settings ZODIKON_DISPLAY and
+// ZODIKON_SCALE on first use, then the program's own entry runs with the
+// command line as one text.
+#include <cerrno>
 #include <string>
 
 #include "user/start_up.h"
+#include "win16/environment.h"
 #include "win16/window.h"
 
 namespace {
@@ -14,6 +17,7 @@ constexpr HINSTANCE kProgramInstance = 1;
 } // namespace
 
 int main(int argc, char** argv) {
+    win16::environment::ExitOnUnusableSettings(program_invocation_short_name);
     std::string commandLine;
     for (int i = 1; i < argc; ++i) {
         if (i > 1)

@@ -75,6 +75,11 @@ std::optional<int> QuitCode();
 // When program code waits for input itself (a modal loop) and the queue is
 // empty, the next of these actions runs; with none left, the wait is a fault.
 void WhenIdle(std::function<void()> action);
+// With no such action left, a message box that waits is answered with its
+// default button, as a user pressing Enter would answer it (for runs that
+// do not care about the answers, such as fuzzing). Off until asked for; a
+// new StartHeadless turns it off.
+void AnswerMessageBoxes(bool answer);
 
 struct WindowInfo {
     HWND hwnd = 0;

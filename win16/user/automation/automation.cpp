@@ -9,6 +9,7 @@
 #include "kernel/clock.h"
 #include "user/start_up.h"
 #include "user/wm/window_internal.h"
+#include "win16/automation_message_box.h"
 #include "win16/kernel.h"
 
 using namespace win16::user;
@@ -24,6 +25,7 @@ struct Session {
     std::optional<int> quitCode;
     std::deque<std::function<void()>> idleActions;
     DWORD inputTime = 0; // each injected event's time; presses a second apart
+    bool answerMessageBoxes = false;
 };
 
 Session& Current() {
@@ -79,7 +81,7 @@ void NextPressTime() {
 bool RunIdleAction() {
     Session& s = Current();
     if (s.idleActions.empty())
-        return false;
+        return s.answerMessageBoxes && AnswerMessageBox();
     auto action = std::move(s.idleActions.front());
     s.idleActions.pop_front();
     action();
@@ -261,6 +263,10 @@ std::optional<int> QuitCode() {
 
 void WhenIdle(std::function<void()> action) {
     Current().idleActions.push_back(std::move(action));
+}
+
+void AnswerMessageBoxes(bool answer) {
+    Current().answerMessageBoxes = answer;
 }
 
 WindowInfo Describe(HWND hwnd) {

@@ -30,7 +30,8 @@ struct ButtonSpec {
 };
 
 struct Box {
-    HWND owner = 0; // the window given: asked for the colours
+    HWND owner = 0;      // the window given: asked for the colours
+    unsigned serial = 0; // the order of opening
     UINT type = 0;
     std::string text;
     HICON icon = 0;
@@ -151,11 +152,16 @@ RECT CentredOn(HWND owner, SIZE outer) {
     return RECT{x, y, x + outer.cx, y + outer.cy};
 }
 
+int DefaultButtonIndex(const Box& box) {
+    return std::min(static_cast<int>((box.type & MB_DEFMASK) >> 8),
+                    static_cast<int>(box.buttons.size()) - 1);
+}
+
 void CreateButtons(HWND hwnd, const Box& box, const Layout& l) {
     int count = static_cast<int>(box.buttons.size());
     int row = count * (l.button.cx + kButtonGap) - kButtonGap;
     int x = (l.client.cx - row) / 2;
-    int defaultIndex = std::min(static_cast<int>((box.type & MB_DEFMASK) >> 8), count - 1);
+    int defaultIndex = DefaultButtonIndex(box);
     for (int i = 0; i < count; ++i) {
         DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (i == 0 ? WS_GROUP : 0) |
                       (i == defaultIndex ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
@@ -261,7 +267,9 @@ void RegisterMessageBoxClass() {
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     if (owner && !IsWindow(owner))
         owner = 0;
+    static unsigned opened = 0;
     Box box;
+    box.serial = ++opened;
     box.owner = owner;
     box.type = type;
     box.text = text ? text : "";
@@ -310,6 +318,18 @@ namespace win16::automation {
 std::string MessageBoxText(HWND box) {
     auto it = Boxes().find(box);
     return it == Boxes().end() ? std::string() : it->second->text;
+}
+
+bool AnswerMessageBox() {
+    HWND latest = 0;
+    const Box* waiting = nullptr;
+    for (const auto& [hwnd, box] : Boxes())
+        if (!box->done && (waiting == nullptr || box->serial > waiting->serial))
+            latest = hwnd, waiting = box;
+    if (waiting == nullptr)
+        return false;
+    const WORD id = waiting->buttons[static_cast<std::size_t>(DefaultButtonIndex(*waiting))].id;
+    return PostMessage(latest, WM_COMMAND, id, 0) != FALSE;
 }
 
 } // namespace win16::automation

@@ -43,6 +43,7 @@ void LinkIntoParent(Window& w, Window& parent) {
         parent.children.push_back(w.handle);
     else
         parent.children.insert(parent.children.begin(), w.handle);
+    KeepTopmostInFront(parent);
 }
 
 void UnlinkFromParent(Window& w) {

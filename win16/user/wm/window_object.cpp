@@ -156,6 +156,16 @@ void Restack(Window& w, HWND insertAfter) {
         auto at = std::find(list.begin(), list.end(), insertAfter);
         list.insert(at == list.end() ? list.begin() : at + 1, w.handle);
     }
+    KeepTopmostInFront(*parent);
+}
+
+void KeepTopmostInFront(Window& parent) {
+    if (parent.parent != 0)
+        return; // only top-level windows are topmost
+    std::stable_partition(parent.children.begin(), parent.children.end(), [](HWND h) {
+        const Window* w = FindWindowObject(h);
+        return w && (w->exStyle & WS_EX_TOPMOST);
+    });
 }
 
 bool IsFirstAmongSiblings(const Window& w) {

@@ -98,6 +98,9 @@ RECT ClientRectInCanvas(const Window& w);
 // Stacking among siblings: insertAfter is a sibling or HWND_TOP, HWND_BOTTOM
 // (HWND_TOPMOST and HWND_NOTOPMOST stack as HWND_TOP and HWND_BOTTOM).
 void Restack(Window& w, HWND insertAfter);
+// Topmost windows (popup menus) stay above every other top-level window,
+// whatever is raised or made after them.
+void KeepTopmostInFront(Window& parent);
 bool IsFirstAmongSiblings(const Window& w);
 
 // A window was shown, hidden, moved or restacked; the input side takes the
