@@ -14,7 +14,7 @@
 #include <string>
 
 #include "backend/backend.h"
-#include "gdi/surface.h"
+#include "backend/canvas.h"
 #include "harness.h"
 #include "menu_frame.h"
 #include "user/help/help_file.h"
@@ -84,7 +84,7 @@ class HelpTest : public ui::UiTest {
     static HWND Viewer() { return FindByClass("#HelpViewer"); }
     // The first pixel of a jump's green text, scanning the viewer's text area.
     static POINT FirstJump() {
-        win16::gdi::Canvas screen;
+        win16::backend::Canvas screen;
         ComposeScreen(screen);
         const RECT r = Describe(Viewer()).rect;
         for (int y = std::max<int>(r.top + 40, 0); y < std::min(r.bottom, screen.height); ++y)

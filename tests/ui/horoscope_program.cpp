@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "gdi/surface.h"
+#include "backend/canvas.h"
 #include "horoscope/horoscope_window.h"
 #include "horoscope/report.h"
 #include "horoscope/transits.h"
@@ -111,7 +111,7 @@ std::string HoroscopeProgramTest::Shown() {
 }
 
 std::set<COLORREF> HoroscopeProgramTest::ColoursIn(HWND window, const RECT& area) {
-    win16::gdi::Canvas screen;
+    win16::backend::Canvas screen;
     win16::automation::ComposeScreen(screen);
     std::set<COLORREF> colours;
     for (int y = area.top; y < area.bottom; ++y)

@@ -57,4 +57,8 @@ bool IsInstalled() {
     return Slot() != nullptr;
 }
 
+SIZE ScreenSize() {
+    return Slot() ? Slot()->screenSize() : SIZE{640, 480};
+}
+
 } // namespace win16::backend

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "gdi/surface.h"
+#include "backend/canvas.h"
 #include "win16/types.h"
 
 namespace win16::backend {
@@ -51,6 +51,14 @@ enum class Cursor {
     SizeNS
 };
 
+// How the layer wants a top-level window shown.
+struct Placement {
+    RECT rect{0, 0, 0, 0}; // on the virtual screen
+    bool visible = false;
+    // A popup menu: placed where the layer puts it, never in a task bar.
+    bool popupMenu = false;
+};
+
 class Backend {
   public:
     virtual ~Backend() = default;
@@ -68,12 +76,14 @@ class Backend {
 
     // A top-level window's place on the screen and whether it shows. The
     // canvas stays the layer's; the backend reads it in present().
-    virtual void placeWindow(HWND window, const RECT& screenRect, bool visible) = 0;
+    virtual void placeWindow(HWND window, const Placement& placement) = 0;
     virtual void raiseWindow(HWND window) = 0;
     virtual void forgetWindow(HWND window) = 0;
     virtual void titleWindow(HWND, const std::string&) {}
-    // Shows the window's canvas (its top-left part of the window's size).
-    virtual void present(HWND window, const gdi::Canvas& canvas, const RECT& screenRect) = 0;
+    // Shows the window's canvas (its top-left part of the window's size);
+    // where no window covers the screen, it shows the desktop colour.
+    virtual void present(HWND window, const Canvas& canvas, const RECT& screenRect,
+                         COLORREF desktop) = 0;
 
     virtual void setCursor(Cursor cursor) = 0;
     virtual void beep(bool simple) = 0;
@@ -90,6 +100,8 @@ class Backend {
 Backend& Current();
 void Install(std::unique_ptr<Backend> backend);
 bool IsInstalled();
+// The installed backend's screen; 640 x 480 before there is one.
+SIZE ScreenSize();
 
 std::unique_ptr<Backend> MakeHeadless(SIZE screen);
 // Null when SDL cannot start (no display).

@@ -8,25 +8,22 @@
 #include <string>
 
 #include "backend/backend.h"
-#include "gdi/surface.h"
 
 namespace win16::backend {
 
 class HeadlessBackend : public Backend {
   public:
-    explicit HeadlessBackend(SIZE screen) : screen_(screen) {
-        gdi::SetScreenSize(screen.cx, screen.cy);
-    }
+    explicit HeadlessBackend(SIZE screen) : screen_(screen) {}
 
     const char* name() const override { return "headless"; }
     SIZE screenSize() const override { return screen_; }
     void pollInput() override {}
     void waitForInput() override;
     void wake() override;
-    void placeWindow(HWND, const RECT&, bool) override {}
+    void placeWindow(HWND, const Placement&) override {}
     void raiseWindow(HWND) override {}
     void forgetWindow(HWND) override {}
-    void present(HWND, const gdi::Canvas&, const RECT&) override {}
+    void present(HWND, const Canvas&, const RECT&, COLORREF) override {}
     void setCursor(Cursor cursor) override { cursor_ = cursor; }
     void beep(bool) override { ++beeps_; }
     unsigned mouseButtons() const override;

@@ -15,9 +15,7 @@
 #include "backend/sdl_beep.h"
 #include "backend/sdl_display_loss.h"
 #include "backend/sdl_keys.h"
-#include "gdi/surface.h"
 #include "win16/kernel.h"
-#include "win16/window.h"
 
 namespace win16::backend {
 
@@ -25,7 +23,7 @@ namespace {
 
 struct Shown {
     SDL_Window* window = nullptr; // per-window mode only
-    const gdi::Canvas* canvas = nullptr;
+    const Canvas* canvas = nullptr;
     RECT rect{0, 0, 0, 0};
     bool visible = false;
 };
@@ -68,7 +66,6 @@ class SdlBackend : public Backend {
         SDL_DisplayMode mode;
         if (SDL_GetDesktopDisplayMode(0, &mode) == 0)
             screen_ = SIZE{mode.w / scale_, mode.h / scale_};
-        gdi::SetScreenSize(screen_.cx, screen_.cy);
         wakeEvent_ = SDL_RegisterEvents(1);
         if (desktop_) {
             desktopWindow_ =
@@ -107,7 +104,9 @@ class SdlBackend : public Backend {
         SDL_PushEvent(&e);
     }
 
-    void placeWindow(HWND hwnd, const RECT& rect, bool visible) override {
+    void placeWindow(HWND hwnd, const Placement& placement) override {
+        const RECT& rect = placement.rect;
+        const bool visible = placement.visible;
         Shown& s = windows_[hwnd];
         s.rect = rect;
         s.visible = visible;
@@ -124,7 +123,7 @@ class SdlBackend : public Backend {
                 return; // made when first shown
             s.window =
                 SDL_CreateWindow(title_[hwnd].c_str(), rect.left * scale_, rect.top * scale_, w, h,
-                                 SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | extraFlags(hwnd));
+                                 SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | extraFlags(placement));
             if (!s.window)
                 return;
             byWindowId_[SDL_GetWindowID(s.window)] = hwnd;
@@ -149,11 +148,8 @@ class SdlBackend : public Backend {
 
     // A popup menu is left alone by the window manager: placed where the
     // layer puts it, never in a task bar.
-    static Uint32 extraFlags(HWND hwnd) {
-        char name[16] = {};
-        GetClassName(hwnd, name, sizeof name);
-        return std::strcmp(name, "#32768") == 0 ? SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR
-                                                : 0;
+    static Uint32 extraFlags(const Placement& placement) {
+        return placement.popupMenu ? SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR : 0;
     }
 
     // Without a window manager the keyboard focus of a window that goes (a
@@ -204,7 +200,8 @@ class SdlBackend : public Backend {
             SDL_SetWindowTitle(it->second.window, title_[hwnd].c_str());
     }
 
-    void present(HWND hwnd, const gdi::Canvas& canvas, const RECT& rect) override {
+    void present(HWND hwnd, const Canvas& canvas, const RECT& rect, COLORREF desktop) override {
+        desktopColour_ = desktop;
         Shown& s = windows_[hwnd];
         s.canvas = &canvas;
         s.rect = rect;
@@ -277,7 +274,7 @@ class SdlBackend : public Backend {
   private:
     // Copies the top-left width x height of the canvas into the window at
     // (x, y) of the virtual screen, enlarged by the scale.
-    void blit(SDL_Window* window, const gdi::Canvas& canvas, int width, int height, int x, int y,
+    void blit(SDL_Window* window, const Canvas& canvas, int width, int height, int x, int y,
               bool update) {
         SDL_Surface* target = SDL_GetWindowSurface(window);
         width = std::min(width, canvas.width);
@@ -305,7 +302,7 @@ class SdlBackend : public Backend {
         SDL_Surface* target = SDL_GetWindowSurface(desktopWindow_);
         if (!target)
             return;
-        COLORREF c = GetSysColor(COLOR_BACKGROUND);
+        const COLORREF c = desktopColour_;
         SDL_FillRect(target, nullptr,
                      SDL_MapRGB(target->format, GetRValue(c), GetGValue(c), GetBValue(c)));
         for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it) {
@@ -463,6 +460,7 @@ class SdlBackend : public Backend {
     Uint32 wakeEvent_ = 0;
     SDL_Window* desktopWindow_ = nullptr;
     bool desktopDirty_ = false;
+    COLORREF desktopColour_ = RGB(192, 192, 192);
     std::map<HWND, Shown> windows_;
     std::map<HWND, std::string> title_;
     std::map<Uint32, HWND> byWindowId_;

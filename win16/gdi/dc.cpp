@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "backend/backend.h"
 #include "kernel/handle_table.h"
 
 namespace win16::gdi {
@@ -16,11 +17,6 @@ HandleTable<DeviceContext>& Contexts() {
 }
 
 constexpr int kLogicalInch = 96;
-
-SIZE& ScreenSize() {
-    static SIZE size{640, 480};
-    return size;
-}
 
 DrawingState FreshState() {
     DrawingState state;
@@ -133,11 +129,6 @@ void DeleteSurfaceDC(HDC handle) {
         Contexts().remove(handle);
 }
 
-void SetScreenSize(int width, int height) {
-    if (width > 0 && height > 0)
-        ScreenSize() = {width, height};
-}
-
 HWND SurfaceWindow(HDC handle) {
     DeviceContext* dc = FindDC(handle);
     return dc && !dc->memory ? dc->target.window : 0;
@@ -199,7 +190,7 @@ int GetDeviceCaps(HDC handle, int index) {
         return 0;
     // A memory device context reports the capabilities of the display, as
     // the bitmap selected into it may change.
-    const SIZE screen = win16::gdi::ScreenSize();
+    const SIZE screen = win16::backend::ScreenSize();
     switch (index) {
         case DRIVERVERSION:
             return 0x300;

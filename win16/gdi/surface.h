@@ -4,26 +4,14 @@
 // Memory device contexts draw into the canvas of their selected bitmap.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
+#include "backend/canvas.h"
 #include "win16/types.h"
 
 namespace win16::gdi {
 
-// Pixels 0x00RRGGBB, row-major, top row first.
-struct Canvas {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> pixels;
-
-    void resize(int w, int h, std::uint32_t fill = 0) {
-        width = w;
-        height = h;
-        pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), fill);
-    }
-    std::uint32_t* row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width; }
-};
+using backend::Canvas;
 
 // Where a window's device context draws: the canvas, the canvas position of the
 // window's logical (0, 0), and the visible part of the window as disjoint
@@ -43,9 +31,5 @@ HDC CreateSurfaceDC(const SurfaceTarget& target);
 void DeleteSurfaceDC(HDC dc);
 // The window that a device context draws into (0 for memory and screen DCs).
 HWND SurfaceWindow(HDC dc);
-
-// The size of the (virtual) screen, which GetDeviceCaps reports as HORZRES
-// and VERTRES; 640 x 480 until the window manager sets it.
-void SetScreenSize(int width, int height);
 
 } // namespace win16::gdi

@@ -11,7 +11,7 @@
 
 #include "win16/window.h"
 
-namespace win16::gdi {
+namespace win16::backend {
 struct Canvas;
 }
 
@@ -105,7 +105,7 @@ HWND FindById(HWND parent, WORD id);
 POINT CentreOf(HWND hwnd);
 
 // The screen as it looks: top-level windows in z-order on the desktop colour.
-void ComposeScreen(gdi::Canvas& screen);
+void ComposeScreen(backend::Canvas& screen);
 COLORREF PixelAt(int x, int y); // RGB() of a screen pixel
 bool WriteScreenshot(const char* path, int scale = 1);
 

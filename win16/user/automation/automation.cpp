@@ -320,7 +320,7 @@ POINT CentreOf(HWND hwnd) {
     return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-void ComposeScreen(gdi::Canvas& screen) {
+void ComposeScreen(backend::Canvas& screen) {
     SIZE size = backend::Current().screenSize();
     COLORREF desktop = GetSysColor(COLOR_BACKGROUND);
     std::uint32_t fill =
@@ -331,7 +331,7 @@ void ComposeScreen(gdi::Canvas& screen) {
         Window* w = FindWindowObject(*it);
         if (!w || !(w->style & WS_VISIBLE) || !w->canvas)
             continue;
-        const gdi::Canvas& c = *w->canvas;
+        const backend::Canvas& c = *w->canvas;
         int width = std::min(c.width, w->rect.right - w->rect.left);
         int height = std::min(c.height, w->rect.bottom - w->rect.top);
         for (int y = 0; y < height; ++y) {
@@ -366,7 +366,7 @@ COLORREF PixelAt(int x, int y) {
 }
 
 bool WriteScreenshot(const char* path, int scale) {
-    gdi::Canvas screen;
+    backend::Canvas screen;
     ComposeScreen(screen);
     return gdi::WritePng(screen, path, scale);
 }

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "backend/backend.h"
+#include "gdi/surface.h"
 #include "user/wm/window_internal.h"
 #include "win16/gdi.h"
 
@@ -183,8 +184,8 @@ void SizeCanvas(Window& top) {
     int width = std::clamp(top.rect.right - top.rect.left, 0, 2 * std::max(0, screen.cx));
     int height = std::clamp(top.rect.bottom - top.rect.top, 0, 2 * std::max(0, screen.cy));
     if (!top.canvas)
-        top.canvas = std::make_unique<gdi::Canvas>();
-    gdi::Canvas& canvas = *top.canvas;
+        top.canvas = std::make_unique<backend::Canvas>();
+    backend::Canvas& canvas = *top.canvas;
     if (canvas.width == width && canvas.height == height)
         return;
     // A device context still out draws within the old size: never shrink
@@ -192,7 +193,7 @@ void SizeCanvas(Window& top) {
     if (top.openDCs > 0) {
         width = std::max(width, canvas.width);
         height = std::max(height, canvas.height);
-        gdi::Canvas grown;
+        backend::Canvas grown;
         grown.resize(width, height, GetSysColor(COLOR_WINDOW));
         for (int y = 0; y < canvas.height; ++y)
             std::copy(canvas.row(y), canvas.row(y) + canvas.width, grown.row(y));
@@ -313,7 +314,7 @@ void PresentDirtyWindows() {
     for (HWND h : dirty) {
         Window* top = FindWindowObject(h);
         if (top && top->canvas && IsTopLevel(*top) && (top->style & WS_VISIBLE))
-            backend::Current().present(h, *top->canvas, top->rect);
+            backend::Current().present(h, *top->canvas, top->rect, GetSysColor(COLOR_BACKGROUND));
     }
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "gdi/surface.h"
+#include "backend/canvas.h"
 #include "user/wm/region.h"
 #include "win16/window.h"
 
@@ -70,7 +70,7 @@ struct Window {
     int scrollBars[2][3] = {{0, 100, 0}, {0, 100, 0}};
 
     // Top-level windows only: the backing store of the whole window.
-    std::unique_ptr<gdi::Canvas> canvas;
+    std::unique_ptr<backend::Canvas> canvas;
     int openDCs = 0;
 };
 

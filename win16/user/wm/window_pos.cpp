@@ -8,6 +8,11 @@ using namespace win16::user;
 
 namespace {
 
+// The popup menus' own window class: the display shows them as menus.
+bool IsPopupMenuWindow(const Window& w) {
+    return w.windowClass && w.windowClass->name == "#32768";
+}
+
 WORD Word(int v) {
     return static_cast<WORD>(v);
 }
@@ -152,7 +157,11 @@ void PlaceTopLevel(Window& w) {
         shown.right = std::min(shown.right, shown.left + w.canvas->width);
         shown.bottom = std::min(shown.bottom, shown.top + w.canvas->height);
     }
-    backend::Current().placeWindow(w.handle, shown, (w.style & WS_VISIBLE) != 0);
+    backend::Placement placement;
+    placement.rect = shown;
+    placement.visible = (w.style & WS_VISIBLE) != 0;
+    placement.popupMenu = IsPopupMenuWindow(w);
+    backend::Current().placeWindow(w.handle, placement);
     if (w.style & WS_VISIBLE)
         MarkCanvasDirty(w);
 }
