@@ -2,7 +2,9 @@
 // up, not a fixed size.
 #include <gtest/gtest.h>
 
-#include "backend/backend.h"
+#include <memory>
+
+#include "backend/headless.h"
 #include "gdi_picture.h"
 
 namespace {
@@ -10,7 +12,7 @@ namespace {
 TEST(ScreenCaps, ResolutionIsTheBackendsScreen) {
     gdi_test::Surface window(2, 2);
     for (SIZE screen : {SIZE{800, 600}, SIZE{1024, 768}}) {
-        win16::backend::Install(win16::backend::MakeHeadless(screen));
+        win16::backend::Install(std::make_unique<win16::backend::HeadlessBackend>(screen));
         EXPECT_EQ(GetDeviceCaps(window.dc, HORZRES), screen.cx);
         EXPECT_EQ(GetDeviceCaps(window.dc, VERTRES), screen.cy);
     }

@@ -1,10 +1,14 @@
-// Choosing the backend: the setting ZODIKON_DISPLAY names it ("headless",
-// "sdl", "desktop"); without it the program shows real windows when there is
-// a display and runs headless when there is none.
-#include <cstdlib>
-#include <cstring>
-
+// Choosing the backend: the setting ZODIKON_DISPLAY names it ("sdl" by
+// default, "desktop", "headless"). The headless screen is only ever used when
+// asked for: a program that cannot show its windows says so and ends, rather
+// than run where nobody can see or end it.
 #include "backend/backend.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include "backend/display_settings.h"
 #include "backend/headless.h"
 
 namespace win16::backend {
@@ -16,29 +20,26 @@ std::unique_ptr<Backend>& Slot() {
     return backend;
 }
 
-int ScaleSetting() {
-    const char* text = std::getenv("ZODIKON_SCALE");
-    if (!text)
-        return 0; // from the display
-    int scale = std::atoi(text);
-    return scale >= 1 && scale <= 8 ? scale : 0;
+[[noreturn]] void NoDisplay(const std::string& why) {
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, why.c_str());
+    std::exit(1);
 }
 
 std::unique_ptr<Backend> Choose() {
-    const char* display = std::getenv("ZODIKON_DISPLAY");
-    bool headless = display && std::strcmp(display, "headless") == 0;
-    bool desktop = display && std::strcmp(display, "desktop") == 0;
-    // Without a display server there is nothing to show windows on.
-    if (!display && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-        headless = true;
-    if (!headless) {
-        if (auto sdl = MakeSdl(desktop, ScaleSetting()))
-            return sdl;
+    const DisplaySettings settings = ReadDisplaySettings();
+    if (settings.kind == DisplayKind::Headless) {
+        // Nobody sees it, but the program runs (and sleeps when idle) as usual.
+        auto headless = std::make_unique<HeadlessBackend>(SIZE{640, 480});
+        headless->setBlockWhenIdle(true);
+        return headless;
     }
-    // Nobody sees it, but the program runs (and sleeps when idle) as usual.
-    auto fallback = std::make_unique<HeadlessBackend>(SIZE{640, 480});
-    fallback->setBlockWhenIdle(true);
-    return fallback;
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        NoDisplay("no display: set DISPLAY, or use zodikon-shot for pictures");
+    std::string why;
+    auto sdl = MakeSdl(settings.kind == DisplayKind::Desktop, settings.scale, &why);
+    if (!sdl)
+        NoDisplay(why);
+    return sdl;
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 // coordinates of the virtual screen.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "backend/canvas.h"
 #include "win16/types.h"
@@ -24,7 +26,23 @@ constexpr int kRightButton = 1;
 constexpr int kMiddleButton = 2;
 
 struct InputEvent {
-    enum class Kind { MouseMove, ButtonDown, ButtonUp, Wheel, KeyDown, KeyUp, Char, Quit };
+    enum class Kind {
+        MouseMove,
+        ButtonDown,
+        ButtonUp,
+        Wheel,
+        KeyDown,
+        KeyUp,
+        Char,
+        Quit,
+        // What the window manager did to the top-level window `window`:
+        Placed,     // moved or sized it to `rect`
+        Close,      // the user asked to close it
+        Minimized,  // iconified it
+        Restored,   // brought it back from the icon
+        Activated,  // gave it the keyboard focus, from another program or window
+        Deactivated // the focus went to another program
+    };
     Kind kind = Kind::MouseMove;
     POINT pt{0, 0};     // screen position (mouse events)
     int button = 0;     // ButtonDown / ButtonUp
@@ -32,7 +50,12 @@ struct InputEvent {
     int virtualKey = 0; // KeyDown / KeyUp
     unsigned modifiers = 0;
     BYTE character = 0; // Char: one character of the 8-bit character set
-    DWORD time = 0;     // milliseconds, on the clock of GetTickCount
+    // KeyDown and Char: the key press that typed the character, so that a
+    // key the program used up types nothing; 0 for text from no known key.
+    unsigned keyPress = 0;
+    HWND window = 0;       // the window manager's events
+    RECT rect{0, 0, 0, 0}; // Placed
+    DWORD time = 0;        // milliseconds, on the clock of GetTickCount
 };
 
 // Hands an input event to the window manager's input queue (any thread).
@@ -55,8 +78,19 @@ enum class Cursor {
 struct Placement {
     RECT rect{0, 0, 0, 0}; // on the virtual screen
     bool visible = false;
+    bool minimized = false; // iconified by the window manager, where there is one
+    bool resizable = false; // has a sizing border
     // A popup menu: placed where the layer puts it, never in a task bar.
     bool popupMenu = false;
+    // The window it belongs to (a message box's owner): kept above it, as a
+    // dialog of it, and out of the task bar.
+    HWND owner = 0;
+};
+
+// One size of a window's icon: size x size pixels 0xAARRGGBB, top row first.
+struct IconImage {
+    int size = 0;
+    std::vector<std::uint32_t> pixels;
 };
 
 class Backend {
@@ -65,6 +99,14 @@ class Backend {
 
     virtual const char* name() const = 0;
     virtual SIZE screenSize() const = 0;
+    // The part of the screen that maximized windows fill (without panels).
+    virtual RECT workArea() const {
+        SIZE s = screenSize();
+        return RECT{0, 0, s.cx, s.cy};
+    }
+    // Whether minimized top-level windows are iconified by a window manager
+    // (rather than shown as icons on the screen by the layer).
+    virtual bool iconifiesWindows() const { return false; }
 
     // Moves every input event that has arrived into the layer's input queue
     // (through QueueInput); never waits.
@@ -80,6 +122,8 @@ class Backend {
     virtual void raiseWindow(HWND window) = 0;
     virtual void forgetWindow(HWND window) = 0;
     virtual void titleWindow(HWND, const std::string&) {}
+    // The pictures that the window manager shows for the window.
+    virtual void iconWindow(HWND, const std::vector<IconImage>&) {}
     // Shows the window's canvas (its top-left part of the window's size);
     // where no window covers the screen, it shows the desktop colour.
     virtual void present(HWND window, const Canvas& canvas, const RECT& screenRect,
@@ -93,10 +137,14 @@ class Backend {
 
     virtual std::string clipboardText() const = 0;
     virtual void setClipboardText(const std::string& text) = 0;
+    // The selection that a middle click pastes (PRIMARY on X11).
+    virtual std::string selectionText() const { return std::string(); }
+    virtual void setSelectionText(const std::string&) {}
 };
 
 // The backend in use; created on first use from the setting ZODIKON_DISPLAY
-// ("headless", "sdl" or "desktop"; without it, sdl when a display is there).
+// ("sdl" by default, "desktop" or "headless"). Without a display to show
+// windows on, the program says so and ends.
 Backend& Current();
 void Install(std::unique_ptr<Backend> backend);
 bool IsInstalled();
@@ -104,7 +152,7 @@ bool IsInstalled();
 SIZE ScreenSize();
 
 std::unique_ptr<Backend> MakeHeadless(SIZE screen);
-// Null when SDL cannot start (no display).
-std::unique_ptr<Backend> MakeSdl(bool desktop, int scale);
+// Null when SDL cannot start (no display), with the reason in `why`.
+std::unique_ptr<Backend> MakeSdl(bool desktop, int scale, std::string* why);
 
 } // namespace win16::backend

@@ -5,16 +5,19 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <utility>
 #include <vector>
 
 #include "backend/backend.h"
+#include "backend/echo_filter.h"
 #include "backend/sdl_beep.h"
 #include "backend/sdl_display_loss.h"
 #include "backend/sdl_keys.h"
+#include "backend/sdl_x11.h"
+#include "backend/windows_1252.h"
 #include "win16/kernel.h"
 
 namespace win16::backend {
@@ -26,38 +29,22 @@ struct Shown {
     const Canvas* canvas = nullptr;
     RECT rect{0, 0, 0, 0};
     bool visible = false;
+    bool minimized = false; // iconified, by the layer's wish or the window manager's
+    bool popupMenu = false;
+    EchoFilter moves;             // positions asked for, in display pixels
+    EchoFilter sizes;             // sizes asked for, in display pixels
+    std::vector<IconImage> icons; // set again whenever the window is made
 };
 
-// Latin-1 is the program's character set; UTF-8 is SDL's.
-std::string Utf8ToLatin1(const char* text) {
-    std::string out;
-    const auto* p = reinterpret_cast<const unsigned char*>(text);
-    while (*p) {
-        unsigned c = *p++;
-        if (c >= 0x80) {
-            int extra = (c >= 0xF0) ? 3 : (c >= 0xE0) ? 2 : (c >= 0xC0) ? 1 : 0;
-            c &= (extra == 3) ? 0x07 : (extra == 2) ? 0x0F : 0x1F;
-            for (int i = 0; i < extra && (*p & 0xC0) == 0x80; ++i)
-                c = (c << 6) | (*p++ & 0x3F);
-            if (extra == 0 || c > 0xFF)
-                continue; // not in the character set
-        }
-        out.push_back(static_cast<char>(c));
-    }
-    return out;
-}
+// How long the keyboard focus may be with none of the program's windows
+// before the program counts as left: when one of its windows hides (a popup
+// menu) the focus passes through nobody on its way to the next.
+constexpr Uint32 kFocusGraceMs = 150;
 
-std::string Latin1ToUtf8(const std::string& text) {
-    std::string out;
-    for (unsigned char c : text) {
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
-    return out;
+// Whole display pixels to the virtual screen's, rounding down also for
+// windows partly off the top or left.
+int Unscaled(int value, int scale) {
+    return value >= 0 ? value / scale : -((-value + scale - 1) / scale);
 }
 
 class SdlBackend : public Backend {
@@ -66,12 +53,15 @@ class SdlBackend : public Backend {
         SDL_DisplayMode mode;
         if (SDL_GetDesktopDisplayMode(0, &mode) == 0)
             screen_ = SIZE{mode.w / scale_, mode.h / scale_};
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
+            workArea_ = RECT{Unscaled(usable.x, scale_), Unscaled(usable.y, scale_),
+                             (usable.x + usable.w) / scale_, (usable.y + usable.h) / scale_};
+        else
+            workArea_ = RECT{0, 0, screen_.cx, screen_.cy};
         wakeEvent_ = SDL_RegisterEvents(1);
-        if (desktop_) {
-            desktopWindow_ =
-                SDL_CreateWindow("Zodikon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 screen_.cx * scale_, screen_.cy * scale_, SDL_WINDOW_SHOWN);
-        }
+        if (desktop_)
+            openDesktopWindow();
         SDL_StartTextInput();
     }
 
@@ -89,14 +79,26 @@ class SdlBackend : public Backend {
 
     const char* name() const override { return desktop_ ? "desktop" : "sdl"; }
     SIZE screenSize() const override { return screen_; }
+    RECT workArea() const override {
+        return desktop_ ? RECT{0, 0, screen_.cx, screen_.cy} : workArea_;
+    }
+    bool iconifiesWindows() const override { return !desktop_; }
 
     void pollInput() override {
         SDL_Event e;
         while (SDL_PollEvent(&e))
             translate(e);
+        noticeFocusLeaving();
     }
 
-    void waitForInput() override { SDL_WaitEvent(nullptr); }
+    void waitForInput() override {
+        if (focusLostAt_) {
+            const Uint32 waited = SDL_GetTicks() - focusLostAt_;
+            SDL_WaitEventTimeout(nullptr, waited < kFocusGraceMs ? int(kFocusGraceMs - waited) : 0);
+        } else {
+            SDL_WaitEvent(nullptr);
+        }
+    }
 
     void wake() override {
         SDL_Event e{};
@@ -110,32 +112,23 @@ class SdlBackend : public Backend {
         Shown& s = windows_[hwnd];
         s.rect = rect;
         s.visible = visible;
+        s.popupMenu = placement.popupMenu;
         if (std::find(zOrder_.begin(), zOrder_.end(), hwnd) == zOrder_.end())
             zOrder_.insert(zOrder_.begin(), hwnd);
         if (desktop_) {
             desktopDirty_ = true;
             return;
         }
-        int w = std::max(1, rect.right - rect.left) * scale_;
-        int h = std::max(1, rect.bottom - rect.top) * scale_;
         if (!s.window) {
             if (!visible)
                 return; // made when first shown
-            s.window =
-                SDL_CreateWindow(title_[hwnd].c_str(), rect.left * scale_, rect.top * scale_, w, h,
-                                 SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | extraFlags(placement));
+            makeWindow(hwnd, s, placement);
             if (!s.window)
                 return;
-            byWindowId_[SDL_GetWindowID(s.window)] = hwnd;
-        } else {
-            int cw, ch, cx, cy;
-            SDL_GetWindowSize(s.window, &cw, &ch);
-            if (cw != w || ch != h)
-                SDL_SetWindowSize(s.window, w, h);
-            SDL_GetWindowPosition(s.window, &cx, &cy);
-            if (cx != rect.left * scale_ || cy != rect.top * scale_)
-                SDL_SetWindowPosition(s.window, rect.left * scale_, rect.top * scale_);
+        } else if (!s.minimized) {
+            moveWindow(s, rect);
         }
+        SDL_SetWindowResizable(s.window, placement.resizable ? SDL_TRUE : SDL_FALSE);
         bool shownNow = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_SHOWN) != 0;
         if (visible && !shownNow) {
             SDL_ShowWindow(s.window);
@@ -144,12 +137,59 @@ class SdlBackend : public Backend {
             SDL_HideWindow(leaving);
             focusNextAfter(leaving, hwnd);
         }
+        if (visible && placement.minimized != s.minimized) {
+            s.minimized = placement.minimized;
+            if (s.minimized) {
+                SDL_MinimizeWindow(s.window);
+            } else {
+                SDL_RestoreWindow(s.window);
+                moveWindow(s, rect);
+            }
+        }
     }
 
-    // A popup menu is left alone by the window manager: placed where the
-    // layer puts it, never in a task bar.
-    static Uint32 extraFlags(const Placement& placement) {
-        return placement.popupMenu ? SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR : 0;
+    void makeWindow(HWND hwnd, Shown& s, const Placement& placement) {
+        const RECT& rect = placement.rect;
+        const int w = std::max(1, rect.right - rect.left) * scale_;
+        const int h = std::max(1, rect.bottom - rect.top) * scale_;
+        Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
+        if (placement.popupMenu)
+            flags |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR;
+        else if (placement.owner)
+            flags |= SDL_WINDOW_SKIP_TASKBAR;
+        s.window = SDL_CreateWindow(title_[hwnd].c_str(), rect.left * scale_, rect.top * scale_, w,
+                                    h, flags);
+        if (!s.window)
+            return;
+        s.moves.expect(rect.left * scale_, rect.top * scale_);
+        s.sizes.expect(w, h);
+        byWindowId_[SDL_GetWindowID(s.window)] = hwnd;
+        if (placement.owner && !placement.popupMenu) {
+            auto owner = windows_.find(placement.owner);
+            if (owner != windows_.end() && owner->second.window)
+                SDL_SetWindowModalFor(s.window, owner->second.window);
+            MarkAsDialog(s.window);
+        }
+        if (!s.icons.empty())
+            SetIcons(s.window, s.icons);
+    }
+
+    // Puts the window where the layer has it, and notes the request so that
+    // its answer is not taken for the window manager's doing.
+    void moveWindow(Shown& s, const RECT& rect) {
+        const int w = std::max(1, rect.right - rect.left) * scale_;
+        const int h = std::max(1, rect.bottom - rect.top) * scale_;
+        int cw, ch, cx, cy;
+        SDL_GetWindowSize(s.window, &cw, &ch);
+        if (cw != w || ch != h) {
+            s.sizes.expect(w, h);
+            SDL_SetWindowSize(s.window, w, h);
+        }
+        SDL_GetWindowPosition(s.window, &cx, &cy);
+        if (cx != rect.left * scale_ || cy != rect.top * scale_) {
+            s.moves.expect(rect.left * scale_, rect.top * scale_);
+            SDL_SetWindowPosition(s.window, rect.left * scale_, rect.top * scale_);
+        }
     }
 
     // Without a window manager the keyboard focus of a window that goes (a
@@ -172,7 +212,8 @@ class SdlBackend : public Backend {
         auto it = windows_.find(hwnd);
         if (desktop_)
             desktopDirty_ = true;
-        else if (it != windows_.end() && it->second.window && it->second.visible)
+        else if (it != windows_.end() && it->second.window && it->second.visible &&
+                 !it->second.minimized)
             SDL_RaiseWindow(it->second.window);
     }
 
@@ -194,10 +235,17 @@ class SdlBackend : public Backend {
     }
 
     void titleWindow(HWND hwnd, const std::string& title) override {
-        title_[hwnd] = Latin1ToUtf8(title);
+        title_[hwnd] = Windows1252ToUtf8(title);
         auto it = windows_.find(hwnd);
         if (it != windows_.end() && it->second.window)
             SDL_SetWindowTitle(it->second.window, title_[hwnd].c_str());
+    }
+
+    void iconWindow(HWND hwnd, const std::vector<IconImage>& icons) override {
+        Shown& s = windows_[hwnd];
+        s.icons = icons;
+        if (s.window)
+            SetIcons(s.window, s.icons);
     }
 
     void present(HWND hwnd, const Canvas& canvas, const RECT& rect, COLORREF desktop) override {
@@ -260,18 +308,54 @@ class SdlBackend : public Backend {
         return POINT{x / scale_, y / scale_};
     }
 
-    std::string clipboardText() const override {
-        char* text = SDL_GetClipboardText();
-        std::string out = text ? Utf8ToLatin1(text) : std::string();
+    std::string clipboardText() const override { return Taken(SDL_GetClipboardText()); }
+
+    void setClipboardText(const std::string& text) override {
+        SDL_SetClipboardText(Windows1252ToUtf8(text).c_str());
+    }
+
+    std::string selectionText() const override { return Taken(SDL_GetPrimarySelectionText()); }
+
+    void setSelectionText(const std::string& text) override {
+        SDL_SetPrimarySelectionText(Windows1252ToUtf8(text).c_str());
+    }
+
+  private:
+    // The program's text of a UTF-8 text that SDL hands over to be freed.
+    static std::string Taken(char* text) {
+        std::string out = text ? Utf8ToWindows1252(text) : std::string();
         SDL_free(text);
         return out;
     }
 
-    void setClipboardText(const std::string& text) override {
-        SDL_SetClipboardText(Latin1ToUtf8(text).c_str());
+    // The whole virtual screen in one window, resizable, that fits the work
+    // area with the window manager's frame around it.
+    void openDesktopWindow() {
+        SDL_Rect usable{0, 0, screen_.cx * scale_, screen_.cy * scale_};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        desktopWindow_ = SDL_CreateWindow("Zodikon", usable.x, usable.y, usable.w, usable.h,
+                                          SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+        if (!desktopWindow_)
+            return;
+        // The frame is known once the window manager has taken the window;
+        // without a window manager there is none.
+        const Uint32 until = SDL_GetTicks() + 500;
+        int top = 0, left = 0, bottom = 0, right = 0;
+        while (SDL_GetTicks() < until) {
+            SDL_PumpEvents();
+            if (SDL_GetWindowBordersSize(desktopWindow_, &top, &left, &bottom, &right) == 0 &&
+                top + left + bottom + right > 0)
+                break;
+            top = left = bottom = right = 0;
+            SDL_Delay(10);
+        }
+        const int width = std::max(1, usable.w - left - right);
+        const int height = std::max(1, usable.h - top - bottom);
+        SDL_SetWindowSize(desktopWindow_, width, height);
+        SDL_SetWindowPosition(desktopWindow_, usable.x + left, usable.y + top);
+        screen_ = SIZE{width / scale_, height / scale_};
     }
 
-  private:
     // Copies the top-left width x height of the canvas into the window at
     // (x, y) of the virtual screen, enlarged by the scale.
     void blit(SDL_Window* window, const Canvas& canvas, int width, int height, int x, int y,
@@ -315,6 +399,11 @@ class SdlBackend : public Backend {
         }
         SDL_UpdateWindowSurface(desktopWindow_);
         desktopDirty_ = false;
+    }
+
+    HWND WindowOf(Uint32 id) const {
+        auto it = byWindowId_.find(id);
+        return it == byWindowId_.end() ? 0 : it->second;
     }
 
     // Screen position of an event at (x, y) in the SDL window `id`.
@@ -371,6 +460,10 @@ class SdlBackend : public Backend {
                 in.kind =
                     e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
                 in.virtualKey = VirtualKeyOf(e.key.keysym.sym);
+                // The text that SDL reports next is this key's.
+                if (e.type == SDL_KEYDOWN)
+                    lastKeyPress_ = in.virtualKey ? ++keyPresses_ : 0;
+                in.keyPress = lastKeyPress_;
                 if (in.virtualKey)
                     QueueInput(in);
                 break;
@@ -380,23 +473,18 @@ class SdlBackend : public Backend {
                 // event is read, Alt may be let go already.
                 if (keyMods_ & (KMOD_CTRL | KMOD_ALT))
                     break;
-                for (char c : Utf8ToLatin1(e.text.text)) {
+                for (char c : Utf8ToWindows1252(e.text.text)) {
                     InputEvent ch = in;
                     ch.kind = InputEvent::Kind::Char;
                     ch.character = static_cast<BYTE>(c);
+                    ch.keyPress = lastKeyPress_;
                     QueueInput(ch);
                 }
+                lastKeyPress_ = 0;
                 break;
             }
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-                    justFocused_ = true;
-                if (e.window.event == SDL_WINDOWEVENT_EXPOSED)
-                    expose(e.window.windowID);
-                else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
-                    in.kind = InputEvent::Kind::Quit;
-                    QueueInput(in);
-                }
+                windowEvent(e.window, in);
                 break;
             case SDL_QUIT:
                 in.kind = InputEvent::Kind::Quit;
@@ -440,6 +528,94 @@ class SdlBackend : public Backend {
         return true;
     }
 
+    // What the window manager did to one of the windows.
+    void windowEvent(const SDL_WindowEvent& e, InputEvent in) {
+        if (e.event == SDL_WINDOWEVENT_EXPOSED) {
+            expose(e.windowID);
+            return;
+        }
+        if (desktop_) {
+            if (e.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                presentDesktop();
+            else if (e.event == SDL_WINDOWEVENT_CLOSE)
+                in.kind = InputEvent::Kind::Quit, QueueInput(in);
+            return;
+        }
+        in.window = WindowOf(e.windowID);
+        auto found = windows_.find(in.window);
+        if (!in.window || found == windows_.end())
+            return;
+        Shown& s = found->second;
+        switch (e.event) {
+            case SDL_WINDOWEVENT_MOVED:
+                if (s.minimized || s.moves.isEcho(e.data1, e.data2))
+                    return;
+                in.kind = InputEvent::Kind::Placed;
+                in.rect = s.rect;
+                OffsetBy(in.rect, Unscaled(e.data1, scale_) - s.rect.left,
+                         Unscaled(e.data2, scale_) - s.rect.top);
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                if (s.minimized || s.sizes.isEcho(e.data1, e.data2))
+                    return;
+                in.kind = InputEvent::Kind::Placed;
+                in.rect = s.rect;
+                in.rect.right = in.rect.left + std::max(1, e.data1 / scale_);
+                in.rect.bottom = in.rect.top + std::max(1, e.data2 / scale_);
+                break;
+            case SDL_WINDOWEVENT_CLOSE:
+                in.kind = InputEvent::Kind::Close;
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                if (s.minimized)
+                    return;
+                s.minimized = true;
+                in.kind = InputEvent::Kind::Minimized;
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+                if (!s.minimized)
+                    return;
+                s.minimized = false;
+                in.kind = InputEvent::Kind::Restored;
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                justFocused_ = true;
+                focusLostAt_ = 0;
+                // A popup menu is part of the open menu, not a window of its own.
+                if (s.popupMenu || (!programLeft_ && in.window == focused_))
+                    return;
+                programLeft_ = false;
+                focused_ = in.window;
+                in.kind = InputEvent::Kind::Activated;
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                focusLostAt_ = std::max<Uint32>(1, SDL_GetTicks());
+                return;
+            default:
+                return;
+        }
+        QueueInput(in);
+    }
+
+    // Once the keyboard focus has been away from every window of the
+    // program for a moment, the user has gone to another program.
+    void noticeFocusLeaving() {
+        if (!focusLostAt_ || SDL_GetTicks() - focusLostAt_ < kFocusGraceMs)
+            return;
+        focusLostAt_ = 0;
+        if (SDL_GetKeyboardFocus() || programLeft_)
+            return;
+        programLeft_ = true;
+        InputEvent in;
+        in.time = GetTickCount();
+        in.kind = InputEvent::Kind::Deactivated;
+        QueueInput(in);
+    }
+
+    static void OffsetBy(RECT& r, int dx, int dy) {
+        r.left += dx, r.right += dx, r.top += dy, r.bottom += dy;
+    }
+
     void expose(Uint32 id) {
         if (desktop_) {
             presentDesktop();
@@ -466,39 +642,49 @@ class SdlBackend : public Backend {
     std::map<Uint32, HWND> byWindowId_;
     std::vector<HWND> zOrder_; // topmost first
     std::vector<SDL_Cursor*> cursors_;
-    Uint16 keyMods_ = 0;                        // modifiers of the last key event read
-    bool justFocused_ = false;                  // the last event read gave a window the focus
-    std::vector<SDL_Keycode> echoes_;           // modifiers pressed by a focus change
+    RECT workArea_{0, 0, 640, 480};
+    Uint32 focusLostAt_ = 0;          // when the focus left a window, until it is found again
+    bool programLeft_ = true;         // the focus is with another program
+    HWND focused_ = 0;                // the window that has the focus, as last told
+    unsigned keyPresses_ = 0;         // key presses counted
+    unsigned lastKeyPress_ = 0;       // the key press whose text may follow
+    Uint16 keyMods_ = 0;              // modifiers of the last key event read
+    bool justFocused_ = false;        // the last event read gave a window the focus
+    std::vector<SDL_Keycode> echoes_; // modifiers pressed by a focus change
     std::map<SDL_Keycode, Uint32> lastRelease_; // when each modifier was let go
     SdlBeep beep_;
 };
 
-int ScaleFromDisplay() {
-    float ddpi = 0, hdpi = 0, vdpi = 0;
-    if (SDL_GetDisplayDPI(0, &ddpi, &hdpi, &vdpi) != 0 || vdpi <= 0)
-        return 1;
-    return std::clamp(static_cast<int>(std::lround(vdpi / 96.0f)), 1, 4);
-}
-
 } // namespace
 
-std::unique_ptr<Backend> MakeSdl(bool desktop, int scale) {
+std::unique_ptr<Backend> MakeSdl(bool desktop, int scale, std::string* why) {
     // Without this SDL probes OpenGL with a hidden window: five times the
     // start-up time and a hundred megabytes more.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        return nullptr;
-    if (std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0 ||
+    // A window manager's close names its window; the program decides when
+    // to end.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // SIGTERM, SIGINT and SIGHUP end the program at once, whatever it is
+    // doing (a modal loop would never read SDL's quit request); nothing is
+    // lost, as settings and records are written whole as they change.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    const char* display = std::getenv("DISPLAY");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 ||
+        std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0 ||
         std::strcmp(SDL_GetCurrentVideoDriver(), "dummy") == 0) {
+        *why = display ? std::string("cannot open the display ") + display +
+                             " (is the X server running, and may this user use it?)"
+                       : std::string("cannot open the display: ") + SDL_GetError();
         SDL_Quit();
         return nullptr;
     }
-    if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
+    const bool x11 = std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0;
+    if (x11)
         HandleDisplayTrouble();
     if (scale < 1)
-        scale = ScaleFromDisplay();
+        scale = x11 ? ScaleOfDisplay() : 1;
     return std::make_unique<SdlBackend>(desktop, scale);
 }
 

@@ -141,6 +141,28 @@ Icon BuiltInIcon(std::uintptr_t id) {
 }
 
 } // namespace
+
+backend::IconImage IconImageOf(HICON handle, int size) {
+    backend::IconImage image;
+    const Icon* icon = Icons().find(handle);
+    if (!icon || size <= 0 || icon->colour.width <= 0 || icon->colour.height <= 0)
+        return image;
+    image.size = size;
+    image.pixels.resize(static_cast<std::size_t>(size) * size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const int ix = x * icon->colour.width / size, iy = y * icon->colour.height / size;
+            const std::size_t i = static_cast<std::size_t>(iy) * icon->colour.width + ix;
+            const std::uint32_t colour = icon->colour.pixels[i] & 0xFFFFFF;
+            // Where the mask is set, a black pixel shows the screen; any other
+            // colour inverts it, which a picture with alpha cannot: it shows
+            // the colour.
+            const bool clear = icon->mask.pixels[i] != 0 && colour == 0;
+            image.pixels[static_cast<std::size_t>(y) * size + x] = clear ? 0 : 0xFF000000u | colour;
+        }
+    return image;
+}
+
 } // namespace win16::gdi
 
 using namespace win16::gdi;

@@ -71,6 +71,21 @@ void MouseDown(Edit& e, LPARAM lParam, bool extend) {
     SelectionChanged(e, before);
 }
 
+// The middle button pastes the desktop's selection where it is pressed, as
+// every X11 program does.
+void MiddleDown(Edit& e, LPARAM lParam) {
+    if (GetFocus() != e.hwnd)
+        SetFocus(e.hwnd);
+    if (!IsWindow(e.hwnd) || e.readOnly)
+        return;
+    Selection before = e.sel;
+    POINT p{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    e.sel.caret = e.sel.anchor = IndexAtPoint(e, p);
+    e.goalX = -1;
+    SelectionChanged(e, before);
+    PasteSelection(e);
+}
+
 void MouseMove(Edit& e, LPARAM lParam) {
     if (!e.mouseSelecting)
         return;
@@ -172,6 +187,10 @@ LRESULT Handle(Edit& e, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_LBUTTONDBLCLK:
             SelectWord(e, lParam);
+            OfferSelection(e);
+            return 0;
+        case WM_MBUTTONDOWN:
+            MiddleDown(e, lParam);
             return 0;
         case WM_MOUSEMOVE:
             MouseMove(e, lParam);
@@ -182,10 +201,13 @@ LRESULT Handle(Edit& e, UINT message, WPARAM wParam, LPARAM lParam) {
                 e.mouseSelecting = false;
                 if (GetCapture() == hwnd)
                     ReleaseCapture();
+                OfferSelection(e);
             }
             return 0;
         case WM_KEYDOWN:
             OnKeyDown(e, wParam);
+            if (GetKeyState(VK_SHIFT) < 0)
+                OfferSelection(e);
             return 0;
         case WM_CHAR:
             OnChar(e, static_cast<char>(wParam));

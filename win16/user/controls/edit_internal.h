@@ -60,6 +60,10 @@ void OnChar(Edit& e, char c);
 void Copy(Edit& e);
 void Cut(Edit& e);
 void Paste(Edit& e);
+// The selection made by the user becomes the desktop's (PRIMARY on X11);
+// PasteSelection inserts the desktop's at the caret.
+void OfferSelection(Edit& e);
+void PasteSelection(Edit& e);
 void Clear(Edit& e);
 void Undo(Edit& e);
 

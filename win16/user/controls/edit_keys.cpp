@@ -160,6 +160,18 @@ void Paste(Edit& e) {
         Insert(e, text);
 }
 
+void OfferSelection(Edit& e) {
+    if (e.sel.empty() || (e.style & ES_PASSWORD) || !IsWindow(e.hwnd))
+        return;
+    win16::backend::Current().setSelectionText(ToClipboard(SelectedText(e)));
+}
+
+void PasteSelection(Edit& e) {
+    std::string text = FromClipboard(e, win16::backend::Current().selectionText());
+    if (!text.empty())
+        Insert(e, text);
+}
+
 void Undo(Edit& e) {
     if (!e.canUndo || e.readOnly)
         return;

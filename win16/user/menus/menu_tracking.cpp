@@ -618,6 +618,7 @@ void InstallMenuHooks() {
     Hooks().menuInput = TakeInput;
     Hooks().loadMenu = LoadMenu;
     Hooks().destroyMenu = DestroyMenu;
+    Hooks().cancelMenus = End;
 }
 
 void MenuContentsChanged(HMENU menu) {

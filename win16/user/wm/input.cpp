@@ -46,6 +46,12 @@ struct InputState {
     LastPress lastPress;
     Tracking tracking;
     HWND lastMouseWindow = 0; // the window of the last mouse message
+    // Key presses (InputEvent::keyPress): the last taken, and the last that
+    // TranslateMessage was asked for. A key's text counts only when its press
+    // was translated: a key used up by a menu, an accelerator or the dialog
+    // manager types nothing.
+    unsigned takenKeyPress = 0;
+    unsigned translatedKeyPress = 0;
     bool mouseSeen = false;   // the cursor has been put somewhere by the mouse
 };
 
@@ -274,9 +280,11 @@ bool MouseMessage(const InputEvent& e, MSG* msg) {
             return false;
         Window* w = FindWindowObject(target);
         // A disabled top-level window (the owner of a modal box) takes no
-        // input in any of its windows.
+        // input in any of its windows; a press brings the box forward.
         Window& top = TopLevelOf(*w);
         if (top.style & WS_DISABLED) {
+            if (down)
+                BringModalWindowForward(top);
             target = top.handle;
             hit = HTERROR;
         } else {
@@ -352,6 +360,10 @@ bool WheelMessage(const InputEvent& e, MSG* msg) {
 
 bool KeyMessage(const InputEvent& e, MSG* msg) {
     InputState& in = Input();
+    if (e.kind == Kind::KeyDown)
+        in.takenKeyPress = e.keyPress;
+    if (e.kind == Kind::Char && e.keyPress && e.keyPress != in.translatedKeyPress)
+        return false;
     bool down = e.kind == Kind::KeyDown;
     bool wasDown = Down(e.virtualKey);
     if (e.kind != Kind::Char)
@@ -417,7 +429,7 @@ bool DescribeWithoutTaking(const InputEvent& e, HWND filter, MSG* msg) {
                                                    : WM_CHAR;
             msg->wParam = static_cast<WPARAM>(e.kind == Kind::Char ? e.character : e.virtualKey);
             break;
-        case Kind::Quit:
+        default:
             return false;
     }
     return msg->hwnd && (!filter || msg->hwnd == filter || IsChild(filter, msg->hwnd));
@@ -513,6 +525,9 @@ bool TakeInputMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove)
                 else
                     PostQuitMessage(0);
                 break;
+            default:
+                TakeDesktopEvent(e);
+                break;
         }
         if (!made)
             continue;
@@ -549,6 +564,17 @@ void BeginTracking(HWND hwnd, WPARAM command, POINT screen) {
     Input().tracking = t;
 }
 
+void ForgetHeldInput() {
+    InputState& in = Input();
+    for (BYTE& k : in.keys)
+        k &= 0x01; // the toggles stay
+    in.tracking = Tracking{};
+}
+
+void NoteKeyTranslated() {
+    Input().translatedKeyPress = Input().takenKeyPress;
+}
+
 void ResetInput() {
     InputState& in = Input();
     std::lock_guard<std::mutex> guard(in.lock);
@@ -560,6 +586,8 @@ void ResetInput() {
     in.lastMouseWindow = 0;
     in.mouseSeen = false;
     TakeLayoutChange();
+    in.takenKeyPress = 0;
+    in.translatedKeyPress = 0;
 }
 
 } // namespace win16::user

@@ -190,11 +190,14 @@ LRESULT DispatchMessage(const MSG* msg) {
     return SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 
-// Keys that make characters without text input: the control characters, and
-// the letters and digits pressed with Alt (menu mnemonics).
+// Lets the text of the key press through (the backend reports text apart
+// from its key), and makes the characters of keys that have no text: the
+// control characters, and the letters and digits pressed with Alt (menu
+// mnemonics).
 BOOL TranslateMessage(const MSG* msg) {
     if (!msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN))
         return FALSE;
+    NoteKeyTranslated();
     int vk = msg->wParam;
     int ch = 0;
     bool control = GetKeyState(VK_CONTROL) < 0;

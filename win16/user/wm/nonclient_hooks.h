@@ -25,6 +25,8 @@ struct NonClientHooks {
     // menu, and a top-level window's menu goes with it.
     HMENU (*loadMenu)(HINSTANCE instance, LPCSTR name) = nullptr;
     BOOL (*destroyMenu)(HMENU menu) = nullptr;
+    // Closes every open menu without a command (the program lost the focus).
+    void (*cancelMenus)() = nullptr;
 
     // The window scroll bars of WS_VSCROLL / WS_HSCROLL: painting them in
     // their rectangles (window coordinates), and a press on one.

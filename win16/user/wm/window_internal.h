@@ -1,6 +1,7 @@
 // Operations that the window manager's files share among themselves.
 #pragma once
 
+#include "backend/backend.h"
 #include "user/wm/window_object.h"
 
 namespace win16::user {
@@ -69,9 +70,18 @@ void BringToFront(Window& w);
 
 // Input (input.cpp)
 void ForgetInputFor(HWND hwnd);
+// Lets go of every key and button believed held, and of a drag.
+void ForgetHeldInput();
+// TranslateMessage was asked for the key press last taken: its text counts.
+void NoteKeyTranslated();
 bool TakeInputMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove);
 void BeginTracking(HWND hwnd, WPARAM command, POINT screen);
 bool SynthesizeMouseMove();
+
+// The window manager's doings (desktop_events.cpp)
+void TakeDesktopEvent(const backend::InputEvent& e);
+// A click on, or a close of, a disabled owner brings its modal window forward.
+void BringModalWindowForward(Window& owner);
 
 // Message queue (message_queue.cpp)
 void ForgetMessagesFor(HWND hwnd);

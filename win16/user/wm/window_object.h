@@ -71,6 +71,7 @@ struct Window {
 
     // Top-level windows only: the backing store of the whole window.
     std::unique_ptr<backend::Canvas> canvas;
+    bool iconGiven = false; // the desktop has the window's icon
     int openDCs = 0;
 };
 

@@ -2,8 +2,10 @@
 #include <algorithm>
 
 #include "backend/backend.h"
+#include "gdi/icon.h"
 #include "user/wm/window_internal.h"
 
+using namespace win16;
 using namespace win16::user;
 
 namespace {
@@ -11,6 +13,35 @@ namespace {
 // The popup menus' own window class: the display shows them as menus.
 bool IsPopupMenuWindow(const Window& w) {
     return w.windowClass && w.windowClass->name == "#32768";
+}
+
+bool IconifiedByDesktop() {
+    return backend::Current().iconifiesWindows();
+}
+
+// The program's icon for a top-level window: its class's, else its owner's,
+// else that of the first window that has one (the main window).
+HICON ProgramIconFor(const Window& w) {
+    for (const Window* at = &w; at; at = FindWindowObject(at->owner))
+        if (at->windowClass && at->windowClass->icon)
+            return at->windowClass->icon;
+    for (HWND h : AllWindows()) {
+        const Window* other = FindWindowObject(h);
+        if (other && IsTopLevel(*other) && other->windowClass && other->windowClass->icon)
+            return other->windowClass->icon;
+    }
+    return 0;
+}
+
+void GiveIcon(Window& w) {
+    HICON icon = ProgramIconFor(w);
+    if (!icon)
+        return;
+    std::vector<backend::IconImage> images;
+    for (int size : {16, 32, 48})
+        images.push_back(gdi::IconImageOf(icon, size));
+    backend::Current().iconWindow(w.handle, images);
+    w.iconGiven = true;
 }
 
 WORD Word(int v) {
@@ -59,15 +90,27 @@ RECT IconSlot(const Window& w) {
     }
 }
 
-RECT MaximizedRect(Window& w) {
+// The rectangle that a maximized window fills: its parent's client area, or
+// for a top-level window the screen without the desktop's panels. The sizing
+// frame goes just outside it, though not over a panel; the caption stays
+// inside.
+RECT MaximizedOuterRect(const Window& w) {
     const Window* parent = FindWindowObject(w.parent);
-    SIZE area{0, 0};
-    if (parent)
-        area = parent->parent == 0 ? SIZE{parent->rect.right, parent->rect.bottom}
-                                   : ClientSize(*parent);
-    // The sizing frame goes just outside the area; the caption stays inside.
-    int frame = FrameThickness(w.style, w.exStyle);
-    RECT outer{-frame, -frame, area.cx + frame, area.cy + frame};
+    const int frame = FrameThickness(w.style, w.exStyle);
+    if (parent && parent->parent == 0) {
+        const RECT screen = parent->rect;
+        const RECT work = backend::Current().workArea();
+        return RECT{work.left - (work.left <= screen.left ? frame : 0),
+                    work.top - (work.top <= screen.top ? frame : 0),
+                    work.right + (work.right >= screen.right ? frame : 0),
+                    work.bottom + (work.bottom >= screen.bottom ? frame : 0)};
+    }
+    const SIZE area = parent ? ClientSize(*parent) : SIZE{0, 0};
+    return RECT{-frame, -frame, area.cx + frame, area.cy + frame};
+}
+
+RECT MaximizedRect(Window& w) {
+    const RECT outer = MaximizedOuterRect(w);
     MINMAXINFO info{};
     info.ptMaxSize = {outer.right - outer.left, outer.bottom - outer.top};
     info.ptMaxPosition = {outer.left, outer.top};
@@ -160,7 +203,12 @@ void PlaceTopLevel(Window& w) {
     backend::Placement placement;
     placement.rect = shown;
     placement.visible = (w.style & WS_VISIBLE) != 0;
+    placement.minimized = (w.style & WS_MINIMIZE) != 0;
+    placement.resizable = (w.style & WS_THICKFRAME) && !(w.style & WS_MAXIMIZE);
     placement.popupMenu = IsPopupMenuWindow(w);
+    placement.owner = placement.popupMenu ? 0 : w.owner;
+    if (placement.visible && !placement.popupMenu && !w.iconGiven)
+        GiveIcon(w);
     backend::Current().placeWindow(w.handle, placement);
     if (w.style & WS_VISIBLE)
         MarkCanvasDirty(w);
@@ -191,8 +239,11 @@ BOOL ShowWindow(HWND hwnd, int command) {
                     w->normalRect = w->rect;
                 w->style = (w->style | WS_MINIMIZE) & ~WS_MAXIMIZE;
                 SetShown(*w, true);
-                if ((w = FindWindowObject(hwnd)))
+                // A window manager keeps the icons of top-level windows.
+                if ((w = FindWindowObject(hwnd)) && !(IsTopLevel(*w) && IconifiedByDesktop()))
                     ApplyRect(*w, IconSlot(*w), true);
+                else if (w)
+                    PlaceTopLevel(*w);
             } else {
                 SetShown(*w, true);
             }

@@ -1,0 +1,108 @@
+// What the desktop's window manager does to the program's top-level windows,
+// followed by the layer: moves and sizes, close requests, iconifying, and the
+// keyboard focus coming and going between programs.
+#include "backend/backend.h"
+#include "user/wm/nonclient_hooks.h"
+#include "user/wm/window_internal.h"
+
+using namespace win16::user;
+using Kind = win16::backend::InputEvent::Kind;
+
+namespace {
+
+// The window that a disabled owner's input goes to instead: the last
+// enabled, shown top-level window that it owns (its modal box).
+HWND ModalWindowOf(const Window& owner) {
+    for (HWND h : Desktop().children) {
+        Window* w = FindWindowObject(h);
+        if (w && w->owner == owner.handle && (w->style & WS_VISIBLE) && !(w->style & WS_DISABLED))
+            return h;
+    }
+    return 0;
+}
+
+void FollowPlacement(Window& w, const RECT& r) {
+    if (w.style & WS_MINIMIZE)
+        return;
+    SetWindowPos(w.handle, 0, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Close(Window& w) {
+    if (w.style & WS_DISABLED) {
+        BringModalWindowForward(w);
+        return;
+    }
+    PostMessage(w.handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+// The window has the focus again: the program comes back to it.
+void Activated(Window& w) {
+    if (w.style & WS_DISABLED) {
+        BringModalWindowForward(w);
+        return;
+    }
+    if (ActiveWindow() != w.handle)
+        ActivateWindow(w.handle, WA_ACTIVE);
+    else
+        SendMessage(w.handle, WM_NCACTIVATE, TRUE, 0);
+}
+
+// The user went to another program: nothing stays half done (an open menu, a
+// held button, a drag), no key counts as held, and the active window shows
+// that it is not.
+void Deactivated() {
+    if (Hooks().cancelMenus)
+        Hooks().cancelMenus();
+    ReleaseCapture();
+    ForgetHeldInput();
+    if (HWND active = ActiveWindow())
+        SendMessage(active, WM_NCACTIVATE, FALSE, 0);
+}
+
+} // namespace
+
+namespace win16::user {
+
+void BringModalWindowForward(Window& owner) {
+    HWND modal = ModalWindowOf(owner);
+    Window* w = FindWindowObject(modal);
+    if (!w)
+        return;
+    if (ActiveWindow() != modal)
+        ActivateWindow(modal, WA_ACTIVE);
+    backend::Current().raiseWindow(modal);
+}
+
+void TakeDesktopEvent(const backend::InputEvent& e) {
+    if (e.kind == Kind::Deactivated) {
+        Deactivated();
+        return;
+    }
+    Window* w = FindWindowObject(e.window);
+    if (!w || !IsTopLevel(*w) || w->destroyed)
+        return;
+    switch (e.kind) {
+        case Kind::Placed:
+            FollowPlacement(*w, e.rect);
+            break;
+        case Kind::Close:
+            Close(*w);
+            break;
+        case Kind::Minimized:
+            if (!(w->style & WS_MINIMIZE))
+                SendMessage(w->handle, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+            break;
+        case Kind::Restored:
+            if (w->style & WS_MINIMIZE)
+                SendMessage(w->handle, WM_SYSCOMMAND, SC_RESTORE, 0);
+            break;
+        case Kind::Activated:
+            Activated(*w);
+            break;
+        default:
+            break;
+    }
+}
+
+} // namespace win16::user
