@@ -671,6 +671,10 @@ std::unique_ptr<Backend> MakeSdl(bool desktop, int scale, std::string* why) {
     // lost, as settings and records are written whole as they change.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     const char* display = std::getenv("DISPLAY");
+    // On an X display, no other driver is worth trying (the others only add
+    // their complaints to the message when the display cannot be reached).
+    if (display && !std::getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_Init(SDL_INIT_VIDEO) != 0 ||
         std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0 ||
         std::strcmp(SDL_GetCurrentVideoDriver(), "dummy") == 0) {

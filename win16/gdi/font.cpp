@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -236,8 +238,18 @@ void FillMetrics(FontFace& font, const LOGFONT& logical, int pixelSize, FT_Face 
     font.underlineThickness = std::max(1, Scale(face->underline_thickness, pixelSize, upem));
 }
 
-// What a font is when no face can be opened: a 16-pixel cell and blank
-// characters, so that text still measures.
+// Without any face to draw with, every window would be blank: the program
+// says what is missing and ends.
+[[noreturn]] void NoUsableFont(const char* face) {
+    std::fprintf(stderr,
+                 "%s: no usable font for \"%s\": install the fonts (on Debian: apt-get install "
+                 "fonts-liberation fonts-dejavu-core)\n",
+                 program_invocation_short_name, face);
+    std::exit(1);
+}
+
+// What a font is when its face cannot be rendered at its size: a 16-pixel
+// cell and blank characters, so that text still measures.
 std::shared_ptr<FontFace> BlankFace() {
     auto font = std::make_shared<FontFace>();
     font->impl = std::make_shared<FontFace::Impl>();
@@ -269,11 +281,12 @@ std::shared_ptr<FontFace> Realise(const LOGFONT& logical) {
     // Liberation faces (the system font's 16-pixel cell has a 14-pixel em).
     const int guessedSize = height < 0 ? -height : height * 2048 / 2288;
     std::optional<Match> match = library ? ResolveFace(logical, guessedSize) : std::nullopt;
+    const char* asked = logical.lfFaceName[0] ? logical.lfFaceName : "the system font";
     if (!match)
-        return BlankFace();
+        NoUsableFont(asked);
     FT_Face face = nullptr;
     if (FT_New_Face(library, match->file.c_str(), match->index, &face) != 0)
-        return BlankFace();
+        NoUsableFont(asked);
     const int upem = face->units_per_EM ? face->units_per_EM : 2048;
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
     const int pixelSize = PixelSize(logical, os2, upem);
