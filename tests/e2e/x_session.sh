@@ -21,11 +21,13 @@ fail() { # what
 }
 
 # Starts an Xvfb on a display number of its own choosing and points DISPLAY
-# at it once it is up (up to thirty seconds on a busy machine).
+# at it once it is up (up to thirty seconds on a busy machine). A script may
+# set xvfb_screen and xvfb_dpi first.
 start_x() {
     rm -f "$work/display"
     exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1024x768x24}" -dpi "${xvfb_dpi:-96}" \
+        -nolisten tcp >/dev/null 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
     exec 3>&-

@@ -18,7 +18,7 @@ POINT ScreenPoint(LPARAM lParam) {
 LRESULT SetText(Window& w, LPCSTR text) {
     w.text = text ? text : "";
     if (IsTopLevel(w))
-        win16::backend::Current().titleWindow(w.handle, w.text);
+        win16::backend::Current().titleWindow(w.handle, DesktopTitleOf(w));
     if ((w.style & WS_CAPTION) == WS_CAPTION) {
         w.frameDue = true;
         PaintFrameNow(w);

@@ -60,6 +60,9 @@ HWND NextToActivate(HWND leaving);
 // Positions (window_pos.cpp)
 void ShowNewWindow(Window& w);
 void PlaceTopLevel(Window& w);
+// The title that the desktop shows for a top-level window: its own, or for a
+// window without one (a message box with an empty caption), its owner's.
+std::string DesktopTitleOf(const Window& w);
 // The rectangle at (x, y) of that size kept within 16-bit coordinates, as the
 // original platform stores them: no window costs more than that range allows.
 RECT RectInCoordinateRange(long long x, long long y, long long width, long long height);

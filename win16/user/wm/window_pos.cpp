@@ -191,8 +191,15 @@ RECT RectInCoordinateRange(long long x, long long y, long long width, long long 
                 static_cast<int>(bottom)};
 }
 
+std::string DesktopTitleOf(const Window& w) {
+    for (const Window* at = &w; at; at = FindWindowObject(at->owner))
+        if (!at->text.empty())
+            return at->text;
+    return w.text;
+}
+
 void PlaceTopLevel(Window& w) {
-    backend::Current().titleWindow(w.handle, w.text);
+    backend::Current().titleWindow(w.handle, DesktopTitleOf(w));
     // The display shows what the canvas holds: a window larger than its
     // canvas may be is shown cut to it.
     RECT shown = w.rect;
@@ -272,10 +279,16 @@ BOOL ShowWindow(HWND hwnd, int command) {
         case SW_RESTORE:
         case SW_SHOWNOACTIVATE:
             if (w->style & (WS_MINIMIZE | WS_MAXIMIZE)) {
+                const bool iconified = (w->style & WS_MINIMIZE) && IsTopLevel(*w) && IconifiedByDesktop();
                 w->style &= ~(WS_MINIMIZE | WS_MAXIMIZE);
                 SetShown(*w, true);
                 if ((w = FindWindowObject(hwnd)))
                     ApplyRect(*w, w->normalRect, true);
+                // Back from the window manager's icon, at the same place.
+                if (iconified && (w = FindWindowObject(hwnd))) {
+                    PlaceTopLevel(*w);
+                    InvalidateWhole(*w);
+                }
             } else {
                 SetShown(*w, true);
             }

@@ -1,0 +1,217 @@
+#!/bin/bash
+# The program under a real window manager, used as a user would: the window
+# manager moves, minimizes, maximizes and closes its windows, the user goes
+# to another program and back, chooses menu items by their letters with text
+# in a field, and ends the session with a message box up. Also: no display.
+# Usage: desktop_session.sh <zodikon> <openbox|icewm> <1|hidpi>
+# With hidpi the X server says 192 dpi (and Xft.dpi 192) and the program is
+# left to choose its scale, which must be 2.
+set -eu
+. "$(dirname "$0")/x_session.sh"
+app=$1
+wm=$2
+mode=$3
+failure_shot=${TMPDIR:-/tmp}/desktop_session_${wm}_${mode}_failure.png
+wm_pid=
+trap 'kill -KILL $app_pid 2>/dev/null || true; kill $wm_pid 2>/dev/null || true; kill $other_pid 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+other_pid=
+
+# Runs the command every tenth of a second until it succeeds; fails after
+# thirty seconds (a busy machine).
+until_true() { # what command...
+    what=$1
+    shift
+    for _ in $(seq 300); do
+        if "$@" >/dev/null 2>&1; then return 0; fi
+        sleep 0.1
+    done
+    fail "$what"
+}
+
+# --- No display: one clear line and a non-zero status, at once.
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$app" 2>&1) && fail "ran without a display"
+[ "$(printf '%s\n' "$out" | wc -l)" = 1 ] && printf '%s' "$out" | grep -q "no display" ||
+    fail "no clear message without a display: $out"
+out=$(DISPLAY=:9999 timeout 10 "$app" 2>&1) && fail "ran with an unreachable display"
+[ "$(printf '%s\n' "$out" | wc -l)" = 1 ] && printf '%s' "$out" | grep -q "cannot open the display :9999" ||
+    fail "no clear message for an unreachable display: $out"
+
+if [ "$mode" = hidpi ]; then
+    xvfb_screen=2048x1536x24 xvfb_dpi=192
+    scale=2
+else
+    scale=1
+fi
+start_session
+[ "$mode" = hidpi ] && echo 'Xft.dpi: 192' | xrdb -merge
+case $wm in
+    openbox) openbox --sm-disable >/dev/null 2>&1 & ;;
+    icewm) icewm >/dev/null 2>&1 & ;;
+esac
+wm_pid=$!
+until_true "the window manager did not start" wmctrl -m
+
+mkdir -m 700 "$work/home" "$work/run"
+export XDG_RUNTIME_DIR=$work/run ZODIKON_HOME=$work/home SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+unset ZODIKON_SCALE
+[ "$mode" = hidpi ] || export ZODIKON_SCALE=1
+
+geometry() { eval "$(xdotool getwindowgeometry --shell "$1")"; }
+shot() { import -window root "$work/shot.png"; }
+# The pixels of a rectangle of the screen, as text to compare.
+pixels() { # WxH+X+Y
+    import -window root "$work/shot.png"
+    convert "$work/shot.png" -crop "$1" +repage -depth 8 rgb:- | md5sum
+}
+darkness() { # WxH+X+Y
+    import -window root "$work/shot.png"
+    convert "$work/shot.png" -crop "$1" -colorspace gray -threshold 30% -format '%[fx:1-mean]' info:
+}
+darker_than() { awk "BEGIN { exit !($(darkness "$1") > $2) }"; }
+is_active() { xprop -root _NET_ACTIVE_WINDOW | grep -qi "$(printf '0x%x' "$1")"; }
+is_not_active() { ! is_active "$1"; }
+window_state() { xprop -id "$1" WM_STATE | grep -q "window state: $2"; }
+alive() { kill -0 "$app_pid" 2>/dev/null; }
+gone() { ! kill -0 "$app_pid" 2>/dev/null; }
+s() { echo $(($1 * scale)); } # logical pixels to the display's
+
+start_app() {
+    "$app" 2>"$work/stderr" &
+    app_pid=$!
+    frame=$(wait_window '^Zodikon$') || fail "no frame window"
+    # Fitted around the Birth Information window once that is set up.
+    fitted() { geometry "$frame"; [ "$HEIGHT" != "$(s 300)" ]; }
+    until_true "the frame was not fitted" fitted
+}
+
+start_app
+geometry "$frame"
+[ "$mode" != hidpi ] || [ "$WIDTH" -ge 700 ] || fail "192 dpi did not choose scale 2: width $WIDTH"
+
+# --- The icon: three sizes on the frame.
+icons=$(xprop -id "$frame" _NET_WM_ICON | grep -c -E 'Icon \((16 x 16|32 x 32|48 x 48)\)') || true
+[ "$icons" = 3 ] || fail "the frame has $icons of the icon's three sizes"
+
+# --- The window manager moves the frame: a click lands where it is now.
+wmctrl -i -r "$frame" -e 0,40,40,-1,-1
+moved() { geometry "$frame"; [ "$X" = 40 ] && [ "$Y" = 40 ]; }
+until_true "the window manager did not move the frame" moved
+field="$(s 240)x$(s 20)+$((40 + $(s 78)))+$((40 + $(s 78)))"
+empty=$(darkness "$field")
+xdotool mousemove $((40 + $(s 150))) $((40 + $(s 87))) click 1
+xdotool type --delay 30 "Ann"
+until_true "a click at the moved frame's name field did not take the typing" darker_than "$field" "$empty"
+typed=$(pixels "$field")
+bar="$(s 300)x$(s 16)+$((40 + $(s 4)))+$((40 + $(s 23)))"
+bar_closed=$(pixels "$bar")
+
+# --- Menu items chosen by their letters type nothing into the field.
+bar_is() { [ "$(pixels "$bar")" = "$1" ]; }
+bar_is_not() { [ "$(pixels "$bar")" != "$1" ]; }
+for keys in "alt+p y" "alt+w t"; do
+    set -- $keys
+    xdotool key "$1"
+    until_true "$1 did not open its menu" bar_is_not "$bar_closed"
+    xdotool key "$2"
+    until_true "$1 $2 left the menu open" bar_is "$bar_closed"
+    [ "$(pixels "$field")" = "$typed" ] || fail "$1 $2 typed into the field"
+done
+
+# --- Another program takes the focus while a menu is open, and gives it back.
+xmessage -name other "another program" >/dev/null 2>&1 &
+other_pid=$!
+other=$(wait_window '^other$') || fail "no other program"
+wmctrl -ia "$frame"
+until_true "the frame did not get the focus" is_active "$frame"
+xdotool key alt+f
+until_true "Alt+F did not open the File menu" bar_is_not "$bar_closed"
+wmctrl -ia "$other"
+until_true "the other program did not get the focus" is_not_active "$frame"
+until_true "the menu stayed open when the focus left" bar_is "$bar_closed"
+caption="$(s 100)x1+$((40 + $(s 120)))+$((40 + $(s 6)))"
+inactive_caption=$(pixels "$caption")
+wmctrl -ia "$frame"
+until_true "the frame did not get the focus back" is_active "$frame"
+until_true "the caption did not show the frame active again" bar_is "$bar_closed"
+caption_changed() { [ "$(pixels "$caption")" != "$inactive_caption" ]; }
+until_true "the caption stayed inactive" caption_changed
+before=$(darkness "$field")
+xdotool type --delay 30 "x"
+until_true "typing after coming back was swallowed" darker_than "$field" "$before"
+kill "$other_pid" 2>/dev/null || true
+
+# --- Minimize through the program's box, restore through the window manager.
+geometry "$frame"
+xdotool mousemove $((X + WIDTH - $(s 31))) $((Y + $(s 11))) click 1
+until_true "the minimize box did not iconify the frame" window_state "$frame" Iconic
+wmctrl -ia "$frame"
+until_true "the window manager did not restore the frame" window_state "$frame" Normal
+until_true "the restored frame lost its caption" caption_changed
+
+# --- Maximize fills the work area and no more.
+read -r wa_x wa_y wa_w wa_h <<<"$(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3, $4}')"
+xdotool mousemove $((X + WIDTH - $(s 13))) $((Y + $(s 11))) click 1
+maximized() { geometry "$frame"; [ "$WIDTH" -ge $((wa_w - $(s 8))) ] && [ $((Y + HEIGHT)) -le $((wa_y + wa_h)) ] && [ "$Y" -ge "$wa_y" ]; }
+until_true "maximize did not fill the work area $wa_x,$wa_y ${wa_w}x$wa_h" maximized
+geometry "$frame"
+xdotool mousemove $((X + WIDTH - $(s 13))) $((Y + $(s 11))) click 1
+restored() { geometry "$frame"; [ "$X" = 40 ] && [ "$Y" = 40 ]; }
+until_true "the restore box did not restore the frame" restored
+
+# --- The help viewer closed by the window manager while the frame is active.
+xdotool key alt+h t
+help=$(wait_window '^Zodikon Help$') || fail "no help viewer"
+wmctrl -ia "$frame"
+until_true "the frame did not get the focus over the help viewer" is_active "$frame"
+wmctrl -i -c "$help"
+help_gone() { ! xdotool search --name '^Zodikon Help$'; }
+until_true "the window manager's close did not close the help viewer" help_gone
+alive || fail "closing the help viewer ended the program"
+
+# --- A message box: a dialog of the frame, kept above it; SIGTERM ends all.
+xdotool mousemove 40 40 # away from the buttons, so the field keeps its text
+xdotool mousemove $((40 + $(s 240))) $((40 + $(s 156))) click 1 # Display your horoscope
+box() { for w in $(xdotool search --pid "$app_pid"); do
+    xprop -id "$w" _NET_WM_WINDOW_TYPE | grep -q DIALOG && xprop -id "$w" WM_STATE | grep -q Normal && echo "$w" && return 0
+done; return 1; }
+until_true "no message box came" box
+msgbox=$(box)
+xprop -id "$msgbox" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$frame")" || fail "the message box is not transient for the frame"
+xprop -id "$msgbox" WM_NAME | grep -q '"Zodikon"' || fail "the message box has no title"
+xprop -id "$msgbox" _NET_WM_STATE | grep -q SKIP_TASKBAR || fail "the message box is in the task bar"
+box_on_top() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*#//' | tr ',' '\n' | tail -n 2 | tail -n 1 | grep -qi "$(printf '0x%x' "$msgbox")"; }
+until_true "the message box is not above the frame" box_on_top
+geometry "$frame"
+xdotool mousemove $((X + $(s 30))) $((Y + HEIGHT - $(s 20))) click 1
+until_true "a click on the frame put it above its message box" box_on_top
+kill -TERM "$app_pid"
+for _ in $(seq 10); do gone && break; sleep 0.1; done
+gone || fail "SIGTERM with a message box up did not end the program within a second"
+wait "$app_pid" 2>/dev/null || true
+
+# --- SIGHUP with a menu open.
+start_app
+geometry "$frame"
+bar="$(s 300)x$(s 16)+$((X + $(s 4)))+$((Y + $(s 23)))"
+bar_closed=$(pixels "$bar")
+xdotool key alt+f
+until_true "Alt+F did not open the File menu" bar_is_not "$bar_closed"
+kill -HUP "$app_pid"
+for _ in $(seq 10); do gone && break; sleep 0.1; done
+gone || fail "SIGHUP with a menu open did not end the program within a second"
+wait "$app_pid" 2>/dev/null || true
+
+# --- The window manager closes the frame while the help viewer is active:
+# the program ends, with status 0 and nothing on stderr.
+start_app
+xdotool key alt+h t
+help=$(wait_window '^Zodikon Help$') || fail "no help viewer"
+wmctrl -ia "$help"
+until_true "the help viewer did not get the focus" is_active "$help"
+wmctrl -i -c "$frame"
+until_true "the window manager's close of the frame did not end the program" gone
+status=0
+wait "$app_pid" || status=$?
+[ "$status" = 0 ] || fail "the program ended with status $status"
+[ ! -s "$work/stderr" ] || fail "the program wrote to stderr: $(cat "$work/stderr")"
+echo "desktop session under $wm ($mode): ok"
