@@ -151,8 +151,18 @@ until_true "the restored frame lost its caption" caption_changed
 # --- Maximize fills the work area and no more.
 read -r wa_x wa_y wa_w wa_h <<<"$(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3, $4}')"
 xdotool mousemove $((X + WIDTH - $(s 13))) $((Y + $(s 11))) click 1
-maximized() { geometry "$frame"; [ "$WIDTH" -ge $((wa_w - $(s 8))) ] && [ $((Y + HEIGHT)) -le $((wa_y + wa_h)) ] && [ "$Y" -ge "$wa_y" ]; }
-until_true "maximize did not fill the work area $wa_x,$wa_y ${wa_w}x$wa_h" maximized
+# The sizing border may go off the screen's edges, but not over a panel.
+screen_h=$(xwininfo -root | awk '/Height:/ {print $2}')
+slack=0
+[ $((wa_y + wa_h)) -lt "$screen_h" ] || slack=$(s 8)
+maximized() {
+    geometry "$frame"
+    [ "$WIDTH" -ge $((wa_w - $(s 8))) ] && [ $((Y + HEIGHT)) -le $((wa_y + wa_h + slack)) ] &&
+        [ "$Y" -ge $((wa_y - $(s 8))) ]
+}
+for _ in $(seq 300); do maximized && break; sleep 0.1; done
+geometry "$frame"
+maximized || fail "maximized to $X,$Y ${WIDTH}x$HEIGHT, not the work area $wa_x,$wa_y ${wa_w}x$wa_h"
 geometry "$frame"
 xdotool mousemove $((X + WIDTH - $(s 13))) $((Y + $(s 11))) click 1
 restored() { geometry "$frame"; [ "$X" = 40 ] && [ "$Y" = 40 ]; }
@@ -187,7 +197,7 @@ until_true "a click on the frame put it above its message box" box_on_top
 kill -TERM "$app_pid"
 for _ in $(seq 10); do gone && break; sleep 0.1; done
 gone || fail "SIGTERM with a message box up did not end the program within a second"
-wait "$app_pid" 2>/dev/null || true
+{ wait "$app_pid"; } 2>/dev/null || true
 
 # --- SIGHUP with a menu open.
 start_app
@@ -199,7 +209,7 @@ until_true "Alt+F did not open the File menu" bar_is_not "$bar_closed"
 kill -HUP "$app_pid"
 for _ in $(seq 10); do gone && break; sleep 0.1; done
 gone || fail "SIGHUP with a menu open did not end the program within a second"
-wait "$app_pid" 2>/dev/null || true
+{ wait "$app_pid"; } 2>/dev/null || true
 
 # --- The window manager closes the frame while the help viewer is active:
 # the program ends, with status 0 and nothing on stderr.

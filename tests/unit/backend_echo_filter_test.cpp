@@ -12,7 +12,7 @@ TEST(EchoFilter, AnswersSettleTheirRequestAndEveryEarlierOne) {
     f.expect(10, 10);
     f.expect(20, 20);
     f.expect(30, 30);
-    EXPECT_TRUE(f.isEcho(20, 20)); // the answer to (10, 10) never came
+    EXPECT_TRUE(f.isEcho(20, 20));  // the answer to (10, 10) never came
     EXPECT_FALSE(f.isEcho(10, 10)); // settled: now it is the window manager's doing
 }
 

@@ -17,11 +17,12 @@ struct Pair {
 // Both ways: ASCII, Latin-1 letters, and the characters of 0x80-0x9F.
 constexpr Pair kBothWays[] = {
     {"Ann", "Ann"},
-    {"\u20ac 5", "\x80 5"},                 // euro sign
+    {"\u20ac 5", "\x80 5"},                   // euro sign
     {"\u201cquoted\u201d", "\x93quoted\x94"}, // curly quotes
-    {"\u2026\u2013\u2014", "\x85\x96\x97"}, // ellipsis, dashes
+    {"\u2026\u2013\u2014", "\x85\x96\x97"},   // ellipsis, dashes
     {"\u0160\u017e\u0178", "\x8a\x9e\x9f"},
-    {"Gr\u00fc\u00dfe \u00e9\u00ff", "Gr\xfc\xdf" "e \xe9\xff"},
+    {"Gr\u00fc\u00dfe \u00e9\u00ff", "Gr\xfc\xdf"
+                                     "e \xe9\xff"},
     {"\u00a0\u00a9", "\xa0\xa9"},
 };
 
@@ -34,13 +35,19 @@ TEST(Windows1252, ConvertsBothWays) {
 
 TEST(Windows1252, LeavesOutWhatItCannotHoldAndBrokenSequences) {
     const Pair kCases[] = {
-        {"a\u4e2db", "ab"},           // a character outside the set
-        {"a\U0001F600b", "ab"},       // outside the basic plane
-        {"a\x80" "b", "ab"},          // a stray continuation byte
-        {"a\xe2\x82", "a"},           // cut short at the end
-        {"a\xc0\xa1" "b", "ab"},      // an overlong spelling of '!'
-        {"a\xc2" "b", "ab"},          // a lead byte without its continuation
-        {"\u0081", "\x81"},           // the unassigned codes stand for themselves
+        {"a\u4e2db", "ab"},     // a character outside the set
+        {"a\U0001F600b", "ab"}, // outside the basic plane
+        {"a\x80"
+         "b",
+         "ab"},             // a stray continuation byte
+        {"a\xe2\x82", "a"}, // cut short at the end
+        {"a\xc0\xa1"
+         "b",
+         "ab"}, // an overlong spelling of '!'
+        {"a\xc2"
+         "b",
+         "ab"},             // a lead byte without its continuation
+        {"\u0081", "\x81"}, // the unassigned codes stand for themselves
     };
     for (const Pair& p : kCases)
         EXPECT_EQ(Utf8ToWindows1252(p.utf8), p.cp1252) << p.utf8;

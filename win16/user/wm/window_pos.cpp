@@ -92,14 +92,17 @@ RECT IconSlot(const Window& w) {
 
 // The rectangle that a maximized window fills: its parent's client area, or
 // for a top-level window the screen without the desktop's panels. The sizing
-// frame goes just outside it, though not over a panel; the caption stays
-// inside.
+// frame goes just outside it, though not over a panel nor, under a window
+// manager, off the screen; the caption stays inside.
 RECT MaximizedOuterRect(const Window& w) {
     const Window* parent = FindWindowObject(w.parent);
     const int frame = FrameThickness(w.style, w.exStyle);
     if (parent && parent->parent == 0) {
         const RECT screen = parent->rect;
         const RECT work = backend::Current().workArea();
+        // Window managers keep a window's edges on the screen.
+        if (IconifiedByDesktop())
+            return work;
         return RECT{work.left - (work.left <= screen.left ? frame : 0),
                     work.top - (work.top <= screen.top ? frame : 0),
                     work.right + (work.right >= screen.right ? frame : 0),
@@ -279,7 +282,8 @@ BOOL ShowWindow(HWND hwnd, int command) {
         case SW_RESTORE:
         case SW_SHOWNOACTIVATE:
             if (w->style & (WS_MINIMIZE | WS_MAXIMIZE)) {
-                const bool iconified = (w->style & WS_MINIMIZE) && IsTopLevel(*w) && IconifiedByDesktop();
+                const bool iconified =
+                    (w->style & WS_MINIMIZE) && IsTopLevel(*w) && IconifiedByDesktop();
                 w->style &= ~(WS_MINIMIZE | WS_MAXIMIZE);
                 SetShown(*w, true);
                 if ((w = FindWindowObject(hwnd)))

@@ -17,8 +17,10 @@ void BringToFront(Window& w) {
             if (owned && owned->owner == w.handle && IsTopLevel(*owned) && owned != &w)
                 Restack(*owned, HWND_TOP);
         }
-        for (auto it = Desktop().children.rbegin(); it != Desktop().children.rend(); ++it)
-            backend::Current().raiseWindow(*it);
+        // Only this one goes up on the display: raising others would take
+        // the focus from the window the user chose, and the window manager
+        // keeps owned windows above their owner.
+        backend::Current().raiseWindow(w.handle);
     } else if (w.style & WS_VISIBLE) {
         InvalidateWhole(w);
     }
