@@ -222,6 +222,6 @@ wmctrl -i -c "$frame"
 until_true "the window manager's close of the frame did not end the program" gone
 status=0
 wait "$app_pid" || status=$?
-[ "$status" = 0 ] || fail "the program ended with status $status"
+[ "$status" = 0 ] || fail "the program ended with status $status: $(cat "$work/stderr")"
 [ ! -s "$work/stderr" ] || fail "the program wrote to stderr: $(cat "$work/stderr")"
 echo "desktop session under $wm ($mode): ok"

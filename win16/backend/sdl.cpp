@@ -74,7 +74,10 @@ class SdlBackend : public Backend {
         for (SDL_Cursor* c : cursors_)
             if (c)
                 SDL_FreeCursor(c);
-        SDL_Quit();
+        // No SDL_Quit: the process is ending. SDL would put back Xlib's
+        // default error handler and then close its connections, and the
+        // server's late answer to a request about a window just destroyed
+        // (BadWindow) would then end the program with status 1.
     }
 
     const char* name() const override { return desktop_ ? "desktop" : "sdl"; }
