@@ -12,5 +12,6 @@ zodikon_unit_test(ui_control_tests
     ${CMAKE_CURRENT_LIST_DIR}/control_combo_box_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialog_keyboard_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/message_box_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/desktop_events_test.cpp
   LIBS ui_harness win16)
 target_include_directories(ui_control_tests PRIVATE ${PROJECT_SOURCE_DIR}/win16)

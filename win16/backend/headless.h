@@ -30,6 +30,8 @@ class HeadlessBackend : public Backend {
     POINT mousePosition() const override { return mouse_; }
     std::string clipboardText() const override { return clipboard_; }
     void setClipboardText(const std::string& text) override { clipboard_ = text; }
+    std::string selectionText() const override { return selection_; }
+    void setSelectionText(const std::string& text) override { selection_ = text; }
 
     // The "hardware" state, set by the test: where the mouse is, which
     // buttons are held, and the tick at which the held left button is let go.
@@ -56,6 +58,7 @@ class HeadlessBackend : public Backend {
     int beeps_ = 0;
     Cursor cursor_ = Cursor::Arrow;
     std::string clipboard_;
+    std::string selection_;
     std::function<bool()> idle_;
     bool blockWhenIdle_ = false;
     std::mutex lock_;

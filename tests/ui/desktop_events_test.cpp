@@ -1,0 +1,202 @@
+// What a desktop's window manager does to top-level windows, as the sdl
+// backend reports it, and how the layer follows: moves, closes of a named
+// window, the focus going to another program and back, a key used up by the
+// program typing nothing, and the PRIMARY selection of edit fields.
+#include <string>
+#include <vector>
+
+#include "backend/backend.h"
+#include "backend/headless.h"
+#include "control_fixture.h"
+
+namespace {
+
+using namespace win16::automation;
+using win16::backend::InputEvent;
+using Kind = win16::backend::InputEvent::Kind;
+
+struct Seen {
+    HWND hwnd;
+    UINT message;
+    WPARAM wParam;
+    bool operator==(const Seen&) const = default;
+};
+std::vector<Seen> seen;
+
+// Top-level windows that note their system commands and caption changes,
+// and leave SC_CLOSE undone so that the test sees where it went.
+LRESULT CALLBACK Recording(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SYSCOMMAND || message == WM_NCACTIVATE)
+        seen.push_back(
+            {hwnd, message,
+             static_cast<WPARAM>(message == WM_SYSCOMMAND ? (wParam & 0xFFF0) : wParam)});
+    if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE)
+        return 0;
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+void FromDesktop(Kind kind, HWND window, RECT rect = {}) {
+    InputEvent e;
+    e.kind = kind;
+    e.window = window;
+    e.rect = rect;
+    win16::backend::QueueInput(e);
+    RunUntilIdle();
+}
+
+class DesktopEventsTest : public ui::ControlTest {
+  protected:
+    void SetUp() override {
+        ui::ControlTest::SetUp();
+        seen.clear();
+        RegisterTestClass("Recording", Recording);
+    }
+    static HWND TopLevel(const char* title, int x, HWND owner = 0) {
+        HWND w = CreateWindow("Recording", title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, x, 40, 200, 150,
+                              owner, 0, 0, nullptr);
+        RunUntilIdle();
+        return w;
+    }
+    static std::vector<Seen> Commands() {
+        std::vector<Seen> out;
+        for (const Seen& s : seen)
+            if (s.message == WM_SYSCOMMAND)
+                out.push_back(s);
+        return out;
+    }
+};
+
+TEST_F(DesktopEventsTest, FollowsTheWindowManagersMovesAndSizes) {
+    HWND frame = TopLevel("Frame", 20);
+    FromDesktop(Kind::Placed, frame, RECT{60, 70, 260, 220});
+    RECT r;
+    GetWindowRect(frame, &r);
+    EXPECT_EQ((std::vector<LONG>{r.left, r.top, r.right, r.bottom}),
+              (std::vector<LONG>{60, 70, 260, 220}));
+    // The window under a click is where the window manager put it.
+    EXPECT_EQ(WindowFromPoint(POINT{250, 210}), frame);
+    FromDesktop(Kind::Placed, frame, RECT{60, 70, 360, 300});
+    GetWindowRect(frame, &r);
+    EXPECT_EQ(r.right - r.left, 300);
+    EXPECT_EQ(r.bottom - r.top, 230);
+}
+
+TEST_F(DesktopEventsTest, AClosePromptsTheWindowItNamesNotTheActiveOne) {
+    HWND frame = TopLevel("Frame", 20);
+    HWND help = TopLevel("Help", 300);
+    SetActiveWindow(frame);
+    FromDesktop(Kind::Close, help);
+    EXPECT_EQ(Commands(), (std::vector<Seen>{{help, WM_SYSCOMMAND, SC_CLOSE}}));
+    seen.clear();
+    SetActiveWindow(help);
+    FromDesktop(Kind::Close, frame);
+    EXPECT_EQ(Commands(), (std::vector<Seen>{{frame, WM_SYSCOMMAND, SC_CLOSE}}));
+}
+
+TEST_F(DesktopEventsTest, ADisabledOwnerBringsItsModalWindowForward) {
+    HWND frame = TopLevel("Frame", 20);
+    HWND box = TopLevel("Box", 300, frame);
+    EnableWindow(frame, FALSE);
+    SetActiveWindow(frame); // not allowed to stay: it is disabled
+    FromDesktop(Kind::Close, frame);
+    EXPECT_TRUE(Commands().empty()) << "a disabled window was asked to close";
+    EXPECT_EQ(GetActiveWindow(), box);
+    FromDesktop(Kind::Activated, frame);
+    EXPECT_EQ(GetActiveWindow(), box);
+    win16::automation::Click(50, 100); // on the frame
+    RunUntilIdle();
+    EXPECT_EQ(GetActiveWindow(), box);
+}
+
+TEST_F(DesktopEventsTest, LeavingForAnotherProgramEndsMenusAndHeldKeys) {
+    HWND frame = TopLevel("Frame", 20);
+    HMENU bar = CreateMenu();
+    HMENU file = CreatePopupMenu();
+    AppendMenu(file, MF_STRING, 100, "&New");
+    AppendMenu(bar, MF_POPUP, file, "&File");
+    SetMenu(frame, bar);
+    SetActiveWindow(frame);
+    RunUntilIdle();
+    KeyDown(VK_MENU); // Alt+Tab: the window manager takes the Tab
+    PressKey('F', kAlt);
+    RunUntilIdle();
+    HWND popup = 0;
+    for (const WindowInfo& w : ListWindows())
+        if (w.className == "#32768" && w.visible)
+            popup = w.hwnd;
+    ASSERT_NE(popup, HWND{0}) << "Alt+F opened no menu";
+    seen.clear();
+    FromDesktop(Kind::Deactivated, 0);
+    EXPECT_FALSE(IsWindowVisible(popup));
+    EXPECT_GE(GetKeyState(VK_MENU), 0) << "Alt still counts as held";
+    EXPECT_EQ(seen, (std::vector<Seen>{{frame, WM_NCACTIVATE, FALSE}}));
+    seen.clear();
+    FromDesktop(Kind::Activated, frame);
+    EXPECT_EQ(seen, (std::vector<Seen>{{frame, WM_NCACTIVATE, TRUE}}));
+    EXPECT_EQ(GetActiveWindow(), frame);
+}
+
+// A key's text arrives apart from the key (SDL's text input): it counts only
+// when the loop translated the key, as TranslateMessage makes the characters
+// on the original platform.
+TEST_F(DesktopEventsTest, TheTextOfAKeyThatWasUsedUpIsDropped) {
+    HWND edit = Add("EDIT", "Ann", WS_BORDER, 20, 20, 200, 23, 10);
+    SetFocus(edit);
+    SendMessage(edit, EM_SETSEL, 0, MAKELONG(3, 3));
+    RunUntilIdle();
+    // The loop of a program with an accelerator on Y: it uses up the key.
+    SetMessageStep([](MSG& msg) {
+        if (msg.message == WM_KEYDOWN && msg.wParam == 'Y')
+            return;
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    });
+    unsigned press = 0;
+    for (char c : std::string("yes")) {
+        InputEvent key;
+        key.kind = Kind::KeyDown;
+        key.virtualKey = c - 'a' + 'A';
+        key.keyPress = ++press;
+        win16::backend::QueueInput(key);
+        InputEvent text = key;
+        text.kind = Kind::Char;
+        text.character = static_cast<BYTE>(c);
+        win16::backend::QueueInput(text);
+        key.kind = Kind::KeyUp;
+        win16::backend::QueueInput(key);
+    }
+    InputEvent typedAlone; // text from no known key (an input method)
+    typedAlone.kind = Kind::Char;
+    typedAlone.character = '!';
+    win16::backend::QueueInput(typedAlone);
+    RunUntilIdle();
+    SetMessageStep(nullptr);
+    EXPECT_EQ(ui::Text(edit), "Annes!");
+}
+
+TEST_F(DesktopEventsTest, ASelectionIsPrimaryAndTheMiddleButtonPastesIt) {
+    auto& display = dynamic_cast<win16::backend::HeadlessBackend&>(win16::backend::Current());
+    HWND name = Add("EDIT", "Ann Smith", WS_BORDER, 20, 20, 200, 23, 10);
+    HWND other = Add("EDIT", "Dear ", WS_BORDER, 20, 60, 200, 23, 11);
+    HWND secret = Add("EDIT", "hidden", WS_BORDER | ES_PASSWORD, 20, 100, 200, 23, 12);
+    DoubleClick(name, 8, 10); // on "Ann"
+    EXPECT_EQ(display.selectionText(), "Ann");
+    DoubleClick(secret, 8, 10);
+    EXPECT_EQ(display.selectionText(), "Ann") << "a password became the selection";
+    RECT format;
+    SendMessage(other, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    POINT end = OnScreen(other, format.right - 2, format.top + 5);
+    win16::automation::Click(end.x, end.y, 2);
+    RunUntilIdle();
+    EXPECT_EQ(ui::Text(other), "Dear Ann");
+    EXPECT_EQ(GetFocus(), other);
+    // The clipboard is apart from the selection.
+    display.setClipboardText("clip");
+    display.setSelectionText("\x80 5");
+    SendMessage(name, EM_SETSEL, 0, MAKELONG(0, 0));
+    win16::automation::Click(OnScreen(name, 2, 10).x, OnScreen(name, 2, 10).y, 2);
+    RunUntilIdle();
+    EXPECT_EQ(ui::Text(name), "\x80 5Ann Smith");
+}
+
+} // namespace
