@@ -224,4 +224,24 @@ status=0
 wait "$app_pid" || status=$?
 [ "$status" = 0 ] || fail "the program ended with status $status: $(cat "$work/stderr")"
 [ ! -s "$work/stderr" ] || fail "the program wrote to stderr: $(cat "$work/stderr")"
+# --- Desktop mode: the one window and its frame fit the work area.
+ZODIKON_DISPLAY=desktop "$app" 2>"$work/stderr" &
+app_pid=$!
+desktop=$(wait_window '^Zodikon$') || fail "no desktop window"
+fits() {
+    read -r left right top bottom <<<"$(xprop -id "$desktop" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
+    [ -n "$bottom" ] || return 1
+    # The client's place on the screen, inside the window manager's frame.
+    eval "$(xwininfo -id "$desktop" | awk '/Absolute upper-left X/ {print "X=" $4} /Absolute upper-left Y/ {print "Y=" $4} /Width:/ {print "WIDTH=" $2} /Height:/ {print "HEIGHT=" $2}')"
+    [ $((X - left)) -ge "$wa_x" ] && [ $((Y - top)) -ge "$wa_y" ] &&
+        [ $((X + WIDTH + right)) -le $((wa_x + wa_w)) ] && [ $((Y + HEIGHT + bottom)) -le $((wa_y + wa_h)) ] &&
+        [ "$WIDTH" -ge $((wa_w / 2)) ]
+}
+until_true "the desktop window does not fit the work area" fits
+xprop -id "$desktop" WM_NORMAL_HINTS | grep -q "maximum size" && fail "the desktop window cannot be resized"
+wmctrl -i -c "$desktop"
+until_true "closing the desktop window did not end the program" gone
+status=0
+wait "$app_pid" || status=$?
+[ "$status" = 0 ] || fail "desktop mode ended with status $status: $(cat "$work/stderr")"
 echo "desktop session under $wm ($mode): ok"
