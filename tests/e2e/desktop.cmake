@@ -7,3 +7,7 @@ foreach(wm openbox icewm)
     set_tests_properties(e2e_desktop_${wm}_${mode} PROPERTIES TIMEOUT 300)
   endforeach()
 endforeach()
+
+# No font at all: a clear message and a non-zero status.
+add_test(NAME e2e_no_fonts COMMAND ${CMAKE_CURRENT_LIST_DIR}/no_fonts.sh $<TARGET_FILE:zodikon>)
+set_tests_properties(e2e_no_fonts PROPERTIES TIMEOUT 90)
