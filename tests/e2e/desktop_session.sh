@@ -28,7 +28,10 @@ until_true() { # what command...
     fail "$what"
 }
 
-# --- No display: one clear line and a non-zero status, at once.
+# --- No display: one clear line and a non-zero status, at once. (SDL's try
+# leaves libdbus's buffers, which the sanitizer build is told of.)
+LSAN_OPTIONS="suppressions=$(dirname "$0")/shell_sdl.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$app" 2>&1) && fail "ran without a display"
 [ "$(printf '%s\n' "$out" | wc -l)" = 1 ] && printf '%s' "$out" | grep -q "no display" ||
     fail "no clear message without a display: $out"
@@ -42,7 +45,7 @@ if [ "$mode" = hidpi ]; then
 else
     scale=1
 fi
-start_session
+start_x
 [ "$mode" = hidpi ] && echo 'Xft.dpi: 192' | xrdb -merge
 case $wm in
     openbox) openbox --sm-disable >/dev/null 2>&1 & ;;
