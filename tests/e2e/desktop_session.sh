@@ -48,11 +48,12 @@ fi
 start_x
 [ "$mode" = hidpi ] && echo 'Xft.dpi: 192' | xrdb -merge
 case $wm in
-    openbox) openbox --sm-disable >/dev/null 2>&1 & ;;
-    icewm) icewm >/dev/null 2>&1 & ;;
+    openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
+    icewm) icewm >"$work/wm.log" 2>&1 & ;;
 esac
 wm_pid=$!
-until_true "the window manager did not start" wmctrl -m
+wm_up() { kill -0 "$wm_pid" 2>/dev/null || fail "$wm ended at start: $(cat "$work/wm.log")"; wmctrl -m; }
+until_true "the window manager did not start: $(cat "$work/wm.log")" wm_up
 
 mkdir -m 700 "$work/home" "$work/run"
 export XDG_RUNTIME_DIR=$work/run ZODIKON_HOME=$work/home SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
