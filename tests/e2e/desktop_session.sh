@@ -15,6 +15,9 @@ failure_shot=${TMPDIR:-/tmp}/desktop_session_${wm}_${mode}_failure.png
 wm_pid=
 trap 'kill -KILL $app_pid 2>/dev/null || true; kill $wm_pid 2>/dev/null || true; kill $other_pid 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 other_pid=
+# A command that fails unexpectedly says which, with a screenshot.
+set -E
+trap 'fail "line $LINENO: $BASH_COMMAND failed"' ERR
 
 # Runs the command every tenth of a second until it succeeds; fails after
 # thirty seconds (a busy machine).
