@@ -25,7 +25,7 @@ until_true() { # what command...
     what=$1
     shift
     for _ in $(seq 300); do
-        if "$@" >/dev/null 2>&1; then return 0; fi
+        if "$@" >/dev/null; then return 0; fi
         sleep 0.1
     done
     fail "$what"
@@ -55,8 +55,12 @@ case $wm in
     icewm) icewm >"$work/wm.log" 2>&1 & ;;
 esac
 wm_pid=$!
-wm_up() { kill -0 "$wm_pid" 2>/dev/null || fail "$wm ended at start: $(cat "$work/wm.log")"; wmctrl -m; }
-until_true "the window manager did not start: $(cat "$work/wm.log")" wm_up
+for _ in $(seq 300); do
+    wmctrl -m >/dev/null 2>&1 && break
+    kill -0 "$wm_pid" 2>/dev/null || fail "$wm ended at start: $(cat "$work/wm.log")"
+    sleep 0.1
+done
+wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start: $(cat "$work/wm.log")"
 
 mkdir -m 700 "$work/home" "$work/run"
 export XDG_RUNTIME_DIR=$work/run ZODIKON_HOME=$work/home SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
