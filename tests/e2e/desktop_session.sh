@@ -13,7 +13,7 @@ wm=$2
 mode=$3
 failure_shot=${TMPDIR:-/tmp}/desktop_session_${wm}_${mode}_failure.png
 wm_pid=
-trap 'kill -KILL $app_pid 2>/dev/null || true; kill $wm_pid 2>/dev/null || true; kill $other_pid 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill -KILL $app_pid 2>/dev/null || true; kill $wm_pid 2>/dev/null || true; kill $other_pid 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true; wait $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 other_pid=
 # A command that fails unexpectedly says which, with a screenshot.
 set -E

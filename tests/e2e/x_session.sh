@@ -10,7 +10,7 @@ xvfb_pid=
 failure_shot=
 # SDL takes SIGTERM for a request to quit, which the program may not get to:
 # a test that fails ends it outright.
-trap 'kill -KILL $app_pid 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill -KILL $app_pid 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true; wait $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 
 fail() { # what
     echo "FAIL: $*" >&2
@@ -24,16 +24,24 @@ fail() { # what
 # at it once it is up (up to thirty seconds on a busy machine). A script may
 # set xvfb_screen and xvfb_dpi first.
 start_x() {
-    rm -f "$work/display"
-    exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1024x768x24}" -dpi "${xvfb_dpi:-96}" \
-        -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-    exec 3>&-
-    [ -s "$work/display" ] || fail "Xvfb gave no display"
-    DISPLAY=:$(cat "$work/display")
-    export DISPLAY
+    for _ in 1 2 3; do
+        rm -f "$work/display"
+        exec 3>"$work/display"
+        Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1024x768x24}" -dpi "${xvfb_dpi:-96}" \
+            -nolisten tcp >/dev/null 2>&1 &
+        xvfb_pid=$!
+        for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
+        exec 3>&-
+        [ -s "$work/display" ] || fail "Xvfb gave no display"
+        DISPLAY=:$(cat "$work/display")
+        export DISPLAY
+        # A server of that number that was just ending can take the new one's
+        # socket with it: then another server is started.
+        xdpyinfo >/dev/null 2>&1 && return 0
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    done
+    fail "Xvfb's display $DISPLAY cannot be opened"
 }
 
 # The X server, and in a sanitizer build libdbus's buffers held until exit
