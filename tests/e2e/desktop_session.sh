@@ -112,7 +112,9 @@ empty=$(darkness "$field")
 xdotool mousemove $((40 + $(s 150))) $((40 + $(s 87))) click 1
 xdotool type --delay 30 "Ann"
 until_true "a click at the moved frame's name field did not take the typing" darker_than "$field" "$empty"
-typed=$(pixels "$field")
+# Right of "Ann" and its (blinking) caret: where more letters would go.
+after_text="$(s 200)x$(s 18)+$((40 + $(s 112)))+$((40 + $(s 79)))"
+typed=$(pixels "$after_text")
 bar="$(s 300)x$(s 16)+$((40 + $(s 4)))+$((40 + $(s 23)))"
 bar_closed=$(pixels "$bar")
 
@@ -125,7 +127,7 @@ for keys in "alt+p y" "alt+w t"; do
     until_true "$1 did not open its menu" bar_is_not "$bar_closed"
     xdotool key "$2"
     until_true "$1 $2 left the menu open" bar_is "$bar_closed"
-    [ "$(pixels "$field")" = "$typed" ] || fail "$1 $2 typed into the field"
+    [ "$(pixels "$after_text")" = "$typed" ] || fail "$1 $2 typed into the field"
 done
 
 # --- Another program takes the focus while a menu is open, and gives it back.
