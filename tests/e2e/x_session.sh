@@ -28,15 +28,17 @@ start_x() {
         rm -f "$work/display"
         exec 3>"$work/display"
         Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1024x768x24}" -dpi "${xvfb_dpi:-96}" \
-            -nolisten tcp >/dev/null 2>&1 &
+            -nolisten tcp -nolisten unix >/dev/null 2>&1 &
         xvfb_pid=$!
         for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
         exec 3>&-
         [ -s "$work/display" ] || fail "Xvfb gave no display"
         DISPLAY=:$(cat "$work/display")
         export DISPLAY
-        # A server of that number that was just ending can take the new one's
-        # socket with it: then another server is started.
+        # Only the abstract socket, which ends with its own server: a server
+        # of the same number that was just ending could otherwise delete the
+        # new one's socket file. Should the display still not open, another
+        # server is started.
         xdpyinfo >/dev/null 2>&1 && return 0
         kill "$xvfb_pid" 2>/dev/null || true
         wait "$xvfb_pid" 2>/dev/null || true
