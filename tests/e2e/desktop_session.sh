@@ -49,7 +49,7 @@ else
     scale=1
 fi
 start_x
-[ "$mode" = hidpi ] && echo 'Xft.dpi: 192' | xrdb -merge
+[ "$mode" = hidpi ] && echo 'Xft.dpi: 192' | xrdb -nocpp -merge
 case $wm in
     openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
     icewm) icewm >"$work/wm.log" 2>&1 & ;;
