@@ -20,30 +20,35 @@ fail() { # what
     exit 1
 }
 
-# Starts an Xvfb on a display number of its own choosing and points DISPLAY
-# at it once it is up (up to thirty seconds on a busy machine). A script may
-# set xvfb_screen and xvfb_dpi first.
+# Starts an Xvfb on a display number of its own and points DISPLAY at it once
+# it is up (up to thirty seconds on a busy machine). A script may set
+# xvfb_screen and xvfb_dpi first. The number is drawn at random from a wide
+# range rather than taken as the lowest free one: a server of the lowest
+# number may just be ending, and a client would then reach the dying server
+# instead of ours. The server is ours once its lock file holds its process id.
+# It never resets: a server resets when its last client (such as the check
+# below) leaves, and turns away whoever connects meanwhile, such as the
+# window manager.
 start_x() {
-    for _ in 1 2 3; do
-        rm -f "$work/display"
-        exec 3>"$work/display"
-        Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1024x768x24}" -dpi "${xvfb_dpi:-96}" \
-            -nolisten tcp -nolisten unix >/dev/null 2>&1 &
+    for _ in 1 2 3 4 5; do
+        number=$((200 + $(od -An -N2 -tu2 /dev/urandom) % 3000))
+        Xvfb ":$number" -screen 0 "${xvfb_screen:-1024x768x24}" -dpi "${xvfb_dpi:-96}" \
+            -nolisten tcp -noreset >/dev/null 2>&1 &
         xvfb_pid=$!
-        for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-        exec 3>&-
-        [ -s "$work/display" ] || fail "Xvfb gave no display"
-        DISPLAY=:$(cat "$work/display")
+        DISPLAY=:$number
         export DISPLAY
-        # Only the abstract socket, which ends with its own server: a server
-        # of the same number that was just ending could otherwise delete the
-        # new one's socket file. Should the display still not open, another
-        # server is started.
-        xdpyinfo >/dev/null 2>&1 && return 0
+        for _ in $(seq 300); do
+            kill -0 "$xvfb_pid" 2>/dev/null || break # the number was taken
+            if [ "$(tr -d ' \n' <"/tmp/.X$number-lock" 2>/dev/null)" = "$xvfb_pid" ] &&
+                xdpyinfo >/dev/null 2>&1; then
+                return 0
+            fi
+            sleep 0.1
+        done
         kill "$xvfb_pid" 2>/dev/null || true
         wait "$xvfb_pid" 2>/dev/null || true
     done
-    fail "Xvfb's display $DISPLAY cannot be opened"
+    fail "no Xvfb would start"
 }
 
 # The X server, and in a sanitizer build libdbus's buffers held until exit
