@@ -211,8 +211,7 @@ void RunOrExit(const shot::Action& action) {
 void StartScreen(const shot::Settings& settings, const SYSTEMDATE& realToday) {
     int width = 640;
     int height = 480;
-    if (const char* screen = std::getenv("ZODIKON_SCREEN"); screen != nullptr && *screen != '\0')
-        win16::environment::ReadScreenSize(screen, width, height);
+    win16::environment::ScreenSetting(width, height);
     width = settings.width.value_or(width);
     height = settings.height.value_or(height);
     if (settings.home)
@@ -221,8 +220,7 @@ void StartScreen(const shot::Settings& settings, const SYSTEMDATE& realToday) {
     // Code that waits for ticks (the held arrow buttons) sees them pass.
     automation::AdvanceTicksPerRead(1);
 
-    const char* today = std::getenv("ZODIKON_TODAY");
-    std::string dateText = settings.today.value_or(today != nullptr ? today : "");
+    std::string dateText = settings.today.value_or(win16::environment::Variable("ZODIKON_TODAY"));
     automation::Date date;
     if (!dateText.empty()) {
         if (!win16::environment::ReadDate(dateText.c_str(), date.year, date.month, date.day)) {

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "backend/display_settings.h"
 #include "backend/headless.h"
+#include "win16/environment.h"
 
 namespace win16::backend {
 
@@ -26,17 +26,19 @@ std::unique_ptr<Backend>& Slot() {
 }
 
 std::unique_ptr<Backend> Choose() {
-    const DisplaySettings settings = ReadDisplaySettings();
-    if (settings.kind == DisplayKind::Headless) {
+    const environment::DisplayChoice choice = environment::DisplaySetting();
+    if (choice == environment::DisplayChoice::Headless) {
         // Nobody sees it, but the program runs (and sleeps when idle) as usual.
         auto headless = std::make_unique<HeadlessBackend>(SIZE{640, 480});
         headless->setBlockWhenIdle(true);
         return headless;
     }
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    if (environment::Variable("DISPLAY").empty() &&
+        environment::Variable("WAYLAND_DISPLAY").empty())
         NoDisplay("no display: set DISPLAY, or use zodikon-shot for pictures");
     std::string why;
-    auto sdl = MakeSdl(settings.kind == DisplayKind::Desktop, settings.scale, &why);
+    auto sdl =
+        MakeSdl(choice == environment::DisplayChoice::Desktop, environment::ScaleSetting(), &why);
     if (!sdl)
         NoDisplay(why);
     return sdl;

@@ -11,55 +11,10 @@
 #include <vector>
 
 #include "backend/canvas.h"
+#include "backend/input_queue.h"
 #include "win16/types.h"
 
 namespace win16::backend {
-
-// Modifier bits of an input event.
-constexpr unsigned kShift = 1;
-constexpr unsigned kControl = 2;
-constexpr unsigned kAlt = 4;
-
-// Mouse button numbers; the buttons' bits in a mask are 1 << button.
-constexpr int kLeftButton = 0;
-constexpr int kRightButton = 1;
-constexpr int kMiddleButton = 2;
-
-struct InputEvent {
-    enum class Kind {
-        MouseMove,
-        ButtonDown,
-        ButtonUp,
-        Wheel,
-        KeyDown,
-        KeyUp,
-        Char,
-        Quit,
-        // What the window manager did to the top-level window `window`:
-        Placed,     // moved or sized it to `rect`
-        Close,      // the user asked to close it
-        Minimized,  // iconified it
-        Restored,   // brought it back from the icon
-        Activated,  // gave it the keyboard focus, from another program or window
-        Deactivated // the focus went to another program
-    };
-    Kind kind = Kind::MouseMove;
-    POINT pt{0, 0};     // screen position (mouse events)
-    int button = 0;     // ButtonDown / ButtonUp
-    int wheel = 0;      // Wheel: +120 a notch away from the user, -120 towards
-    int virtualKey = 0; // KeyDown / KeyUp
-    unsigned modifiers = 0;
-    BYTE character = 0; // Char: one character of the 8-bit character set
-    // KeyDown and Char: the key press that typed the character, so that a
-    // key the program used up types nothing; 0 for text from no known key.
-    unsigned keyPress = 0;
-    HWND window = 0;       // the window manager's events
-    RECT rect{0, 0, 0, 0}; // Placed
-    DWORD time = 0;        // milliseconds, on the clock of GetTickCount
-};
-
-// Hands an input event to the window manager's input queue (any thread).
-void QueueInput(const InputEvent& event);
 
 enum class Cursor {
     Arrow,
@@ -108,8 +63,8 @@ class Backend {
     // (rather than shown as icons on the screen by the layer).
     virtual bool iconifiesWindows() const { return false; }
 
-    // Moves every input event that has arrived into the layer's input queue
-    // (through QueueInput); never waits.
+    // Moves every input event that has arrived into the input queue
+    // (QueueInput); never waits.
     virtual void pollInput() = 0;
     // Blocks until input may have arrived. The idle program sleeps here.
     virtual void waitForInput() = 0;

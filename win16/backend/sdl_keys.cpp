@@ -1,6 +1,6 @@
 #include "backend/sdl_keys.h"
 
-#include "win16/window.h"
+#include "win16/virtual_keys.h"
 
 namespace win16::backend {
 

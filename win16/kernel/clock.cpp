@@ -38,9 +38,8 @@ SYSTEMDATE MakeDate(int year, int month, int day) {
 
 // ZODIKON_TODAY=YYYY-MM-DD fixes the date the real clock gives.
 bool FixedToday(SYSTEMDATE& date) {
-    const char* text = std::getenv("ZODIKON_TODAY");
     int year, month, day;
-    if (text == nullptr || !environment::ReadDate(text, year, month, day))
+    if (!environment::TodaySetting(year, month, day))
         return false;
     date = MakeDate(year, month, day);
     return true;

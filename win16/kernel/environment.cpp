@@ -111,11 +111,36 @@ bool ReadHome(const char* text) {
     return true;
 }
 
+std::string Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+DisplayChoice DisplaySetting() {
+    const std::string name = Variable("ZODIKON_DISPLAY");
+    return name == "headless"  ? DisplayChoice::Headless
+           : name == "desktop" ? DisplayChoice::Desktop
+                               : DisplayChoice::Windows;
+}
+
+int ScaleSetting() {
+    int scale = 0;
+    return ReadScale(Variable("ZODIKON_SCALE").c_str(), scale) ? scale : 0;
+}
+
+bool ScreenSetting(int& width, int& height) {
+    return ReadScreenSize(Variable("ZODIKON_SCREEN").c_str(), width, height);
+}
+
+bool TodaySetting(int& year, int& month, int& day) {
+    return ReadDate(Variable("ZODIKON_TODAY").c_str(), year, month, day);
+}
+
 std::string CheckSettings() {
     for (const Setting& setting : kSettings) {
         // An empty value is as good as none: the setting's default.
-        const char* value = std::getenv(setting.name);
-        if (value != nullptr && value[0] != '\0' && !setting.usable(value))
+        const std::string value = Variable(setting.name);
+        if (!value.empty() && !setting.usable(value.c_str()))
             return std::string(setting.name) + " takes " + setting.accepted;
     }
     return "";

@@ -7,21 +7,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "win16/environment.h"
+
 namespace win16::paths {
 namespace {
 
-std::string Environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
-
 std::string UserDirectory(const char* xdgName, const char* homeRelative) {
-    std::string home = Environment("ZODIKON_HOME");
+    std::string home = environment::Variable("ZODIKON_HOME");
     if (!home.empty())
         return home;
-    std::string base = Environment(xdgName);
+    std::string base = environment::Variable(xdgName);
     if (base.empty())
-        base = Environment("HOME") + homeRelative;
+        base = environment::Variable("HOME") + homeRelative;
     return base + "/zodikon";
 }
 

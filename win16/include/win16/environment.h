@@ -1,7 +1,8 @@
 // The settings that a program on the layer takes from the environment
 // (ZODIKON_SCREEN, ZODIKON_SCALE, ZODIKON_TODAY, ZODIKON_DISPLAY,
-// ZODIKON_HOME): one reading of each value, shared by the start-up check and
-// the code that uses it, so that no value reaches the program unchecked.
+// ZODIKON_HOME) and the desktop's own variables (DISPLAY, HOME, XDG_...):
+// the one reader of the environment, shared by the start-up check and the
+// code that uses each value, so that no value reaches the program unchecked.
 // Not part of the program's API (win16.h leaves it out).
 #pragma once
 
@@ -29,6 +30,25 @@ bool ReadDate(const char* text, int& year, int& month, int& day);
 bool ReadDisplayName(const char* text);
 // A folder name of 1-kMaxHomeLength characters without control characters.
 bool ReadHome(const char* text);
+
+// The value of an environment variable; empty when it is not set.
+std::string Variable(const char* name);
+
+// Each setting as the layer uses it. A setting that is not set, or set to
+// something it cannot use, gives its default (the start-up check has
+// refused the latter already).
+enum class DisplayChoice {
+    Windows,  // one window on the desktop per top-level window ("sdl", the default)
+    Desktop,  // the whole virtual screen in one window
+    Headless, // nobody sees it: tests and screenshots
+};
+DisplayChoice DisplaySetting();
+// ZODIKON_SCALE; 0 when not set: follow the display.
+int ScaleSetting();
+// ZODIKON_SCREEN; false when not set.
+bool ScreenSetting(int& width, int& height);
+// ZODIKON_TODAY; false when not set.
+bool TodaySetting(int& year, int& month, int& day);
 
 // The first setting of the environment whose value cannot be used, as one
 // line that names it and says what it takes; empty when every one that is

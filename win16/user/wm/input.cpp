@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <deque>
-#include <mutex>
 
 #include "backend/backend.h"
 #include "user/wm/nonclient_hooks.h"
@@ -39,8 +37,6 @@ struct Tracking {
 };
 
 struct InputState {
-    std::mutex lock; // events may be queued from another thread
-    std::deque<InputEvent> events;
     std::array<BYTE, 256> keys{};
     POINT cursor{0, 0};
     LastPress lastPress;
@@ -52,7 +48,7 @@ struct InputState {
     // manager types nothing.
     unsigned takenKeyPress = 0;
     unsigned translatedKeyPress = 0;
-    bool mouseSeen = false;   // the cursor has been put somewhere by the mouse
+    bool mouseSeen = false; // the cursor has been put somewhere by the mouse
 };
 
 InputState& Input() {
@@ -437,18 +433,6 @@ bool DescribeWithoutTaking(const InputEvent& e, HWND filter, MSG* msg) {
 
 } // namespace
 
-namespace win16::backend {
-
-void QueueInput(const InputEvent& event) {
-    InputState& in = Input();
-    {
-        std::lock_guard<std::mutex> guard(in.lock);
-        in.events.push_back(event);
-    }
-}
-
-} // namespace win16::backend
-
 namespace win16::user {
 
 // When windows have moved, appeared or gone, the window now under the mouse
@@ -483,27 +467,23 @@ void ForgetInputFor(HWND hwnd) {
 }
 
 bool TakeInputMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
-    InputState& in = Input();
     for (;;) {
         InputEvent e;
-        {
-            std::lock_guard<std::mutex> guard(in.lock);
-            if (in.events.empty())
-                return false;
-            e = in.events.front();
-            bool mouse =
-                e.kind == Kind::MouseMove || e.kind == Kind::ButtonDown || e.kind == Kind::ButtonUp;
-            bool key = e.kind == Kind::KeyDown || e.kind == Kind::KeyUp || e.kind == Kind::Char;
-            if ((mouse && !MouseInRange(first, last)) || (key && !KeyInRange(first, last)))
-                return false;
-            if (!remove)
-                return DescribeWithoutTaking(e, filter, msg);
-            in.events.pop_front();
-            // Only the last of several waiting moves counts.
-            if (e.kind == Kind::MouseMove && !in.events.empty() &&
-                in.events.front().kind == Kind::MouseMove)
-                continue;
-        }
+        if (!win16::backend::PeekInput(e))
+            return false;
+        bool mouse =
+            e.kind == Kind::MouseMove || e.kind == Kind::ButtonDown || e.kind == Kind::ButtonUp;
+        bool key = e.kind == Kind::KeyDown || e.kind == Kind::KeyUp || e.kind == Kind::Char;
+        if ((mouse && !MouseInRange(first, last)) || (key && !KeyInRange(first, last)))
+            return false;
+        if (!remove)
+            return DescribeWithoutTaking(e, filter, msg);
+        win16::backend::DropInput();
+        // Only the last of several waiting moves counts.
+        InputEvent next;
+        if (e.kind == Kind::MouseMove && win16::backend::PeekInput(next) &&
+            next.kind == Kind::MouseMove)
+            continue;
         bool made = false;
         switch (e.kind) {
             case Kind::MouseMove:
@@ -577,8 +557,7 @@ void NoteKeyTranslated() {
 
 void ResetInput() {
     InputState& in = Input();
-    std::lock_guard<std::mutex> guard(in.lock);
-    in.events.clear();
+    win16::backend::ClearInput();
     in.keys.fill(0);
     in.lastPress = LastPress{};
     in.tracking = Tracking{};

@@ -1,0 +1,50 @@
+// Starting SDL for the sdl backend: the hints that make it a quiet, light
+// guest of the desktop, and the video driver of the display in use.
+#include <SDL.h>
+
+#include <cstring>
+
+#include "backend/backend.h"
+#include "backend/sdl_backend.h"
+#include "backend/sdl_display_loss.h"
+#include "backend/sdl_x11.h"
+#include "win16/environment.h"
+
+namespace win16::backend {
+
+std::unique_ptr<Backend> MakeSdl(bool desktop, int scale, std::string* why) {
+    // Without this SDL probes OpenGL with a hidden window: five times the
+    // start-up time and a hundred megabytes more.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // A window manager's close names its window; the program decides when
+    // to end.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // SIGTERM, SIGINT and SIGHUP end the program at once, whatever it is
+    // doing (a modal loop would never read SDL's quit request); nothing is
+    // lost, as settings and records are written whole as they change.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    const std::string display = environment::Variable("DISPLAY");
+    // On an X display, no other driver is worth trying (the others only add
+    // their complaints to the message when the display cannot be reached).
+    if (!display.empty() && environment::Variable("WAYLAND_DISPLAY").empty())
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 ||
+        std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0 ||
+        std::strcmp(SDL_GetCurrentVideoDriver(), "dummy") == 0) {
+        *why = !display.empty() ? "cannot open the display " + display +
+                                      " (is the X server running, and may this user use it?)"
+                                : std::string("cannot open the display: ") + SDL_GetError();
+        SDL_Quit();
+        return nullptr;
+    }
+    const bool x11 = std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0;
+    if (x11)
+        HandleDisplayTrouble();
+    if (scale < 1)
+        scale = x11 ? ScaleOfDisplay() : 1;
+    return NewSdlBackend(desktop, scale);
+}
+
+} // namespace win16::backend

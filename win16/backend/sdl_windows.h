@@ -1,0 +1,77 @@
+// The program's top-level windows as borderless SDL windows: each one shown
+// where the layer places it, its canvas copied in, enlarged by the scale.
+// In desktop mode no SDL window is made per window; the places are kept for
+// the one desktop window that shows them all.
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "backend/backend.h"
+#include "backend/echo_filter.h"
+
+namespace win16::backend {
+
+// Whole display pixels to the virtual screen's, rounding down also for
+// windows partly off the top or left.
+int Unscaled(int value, int scale);
+
+struct SdlShown {
+    SDL_Window* window = nullptr; // per-window mode only
+    const Canvas* canvas = nullptr;
+    RECT rect{0, 0, 0, 0};
+    bool visible = false;
+    bool minimized = false; // iconified, by the layer's wish or the window manager's
+    bool popupMenu = false;
+    EchoFilter moves;             // positions asked for, in display pixels
+    EchoFilter sizes;             // sizes asked for, in display pixels
+    std::vector<IconImage> icons; // set again whenever the window is made
+};
+
+class SdlWindows {
+  public:
+    SdlWindows(bool desktop, int scale) : desktop_(desktop), scale_(scale) {}
+    SdlWindows(const SdlWindows&) = delete;
+    SdlWindows& operator=(const SdlWindows&) = delete;
+    ~SdlWindows();
+
+    void place(HWND hwnd, const Placement& placement);
+    void raise(HWND hwnd);
+    void forget(HWND hwnd);
+    void title(HWND hwnd, const std::string& utf8);
+    void icon(HWND hwnd, const std::vector<IconImage>& icons);
+    // Notes the canvas and place of a window, and shows it (per-window mode).
+    void present(HWND hwnd, const Canvas& canvas, const RECT& rect);
+    // Shows again what the window system lost of the SDL window `id`.
+    void expose(Uint32 id);
+
+    // The shown window of an SDL window id, or null.
+    HWND windowOf(Uint32 id) const;
+    SdlShown* find(HWND hwnd);
+    // Screen position of an event at (x, y) in the SDL window `id`.
+    POINT screenPoint(Uint32 id, int x, int y) const;
+    // The windows shown, topmost first, for the desktop window to compose.
+    std::vector<const SdlShown*> shownTopmostFirst() const;
+
+  private:
+    void make(HWND hwnd, SdlShown& s, const Placement& placement);
+    void move(SdlShown& s, const RECT& rect);
+    void focusNextAfter(SDL_Window* leaving, HWND hwnd);
+
+    bool desktop_;
+    int scale_;
+    std::map<HWND, SdlShown> windows_;
+    std::map<HWND, std::string> titles_;
+    std::map<Uint32, HWND> byWindowId_;
+    std::vector<HWND> zOrder_; // topmost first
+};
+
+// Copies the top-left width x height of the canvas into the window at
+// (x, y) of the virtual screen, enlarged by the scale.
+void BlitCanvas(SDL_Window* window, const Canvas& canvas, int width, int height, int x, int y,
+                int scale, bool update);
+
+} // namespace win16::backend
