@@ -8,3 +8,7 @@ set_tests_properties(debian_install_and_package PROPERTIES TIMEOUT 120)
 add_test(NAME install_deps_waits_and_counts_unpacked
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/install_deps_check.sh ${PROJECT_SOURCE_DIR}/scripts/install-deps
           ${CMAKE_CURRENT_BINARY_DIR}/install-deps-check)
+
+# The -j N / JOBS=N setting of scripts/run and scripts/test.
+add_test(NAME scripts_jobs_setting
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/jobs_setting_check.sh ${PROJECT_SOURCE_DIR}/scripts)
