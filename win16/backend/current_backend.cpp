@@ -1,7 +1,7 @@
-// Choosing the backend: the setting ZODIKON_DISPLAY names it ("sdl" by
-// default, "desktop", "headless"). The headless screen is only ever used when
-// asked for: a program that cannot show its windows says so and ends, rather
-// than run where nobody can see or end it.
+// The backend in use, chosen on first use: the setting ZODIKON_DISPLAY names
+// it ("sdl" by default, "desktop", "headless"). The headless screen is only
+// ever used when asked for: a program that cannot show its windows says so
+// and ends, rather than run where nobody can see or end it.
 #include "backend/backend.h"
 
 #include <cerrno>
