@@ -1,5 +1,5 @@
-// The user guide: every jump leads to a topic of the guide, and the topics
-// that the guide promises are there.
+// The user guide: every jump leads to a topic of the guide, the topics that
+// the guide promises are there, and its text is in the viewer's 8-bit set.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,7 +18,15 @@ TEST(HelpFile, JumpsLeadToTopics) {
     std::set<std::string> topics;
     std::set<std::string> jumps;
     std::string line;
+    int number = 0;
     while (std::getline(file, line)) {
+        ++number;
+        // The viewer shows bytes as they are: a quote or dash pasted in UTF-8
+        // would come out as two or three odd letters.
+        for (const char c : line)
+            EXPECT_TRUE((c >= 0x20 && c < 0x7f) || c == '\r')
+                << "line " << number << ": byte "
+                << static_cast<int>(static_cast<unsigned char>(c));
         if (line.rfind("# ", 0) == 0)
             EXPECT_TRUE(topics.insert(line.substr(2)).second) << "twice: " << line;
         else if (line.rfind("> ", 0) == 0)
@@ -29,7 +37,8 @@ TEST(HelpFile, JumpsLeadToTopics) {
     for (const char* topic :
          {"Starting Zodikon", "Entering a person", "The birthplace", "Reading the horoscope",
           "Changing the day", "Serious or silly", "Opening and deleting saved people",
-          "Where your files are kept", "Aspects and bodies"})
+          "Where your files are kept", "Aspects and bodies", "Windows and keys", "Using this guide",
+          "The Moon"})
         EXPECT_TRUE(topics.count(topic)) << topic;
 }
 
