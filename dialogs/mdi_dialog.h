@@ -4,15 +4,7 @@
 
 #include <win16/win16.h>
 
-constexpr char MdiDialogClassName[] = "Peltrane:MDIDlg";
-
-// The fields of a document window, after the dialog manager's own bytes.
-constexpr int DialogProcedureOffset = DLGWINDOWEXTRA; // procedure entry
-constexpr int DialogFontOffset = DialogProcedureOffset + 4;
-constexpr int DialogMenuOffset = DialogFontOffset + 2;
-constexpr int DialogWindowMenuOffset = DialogMenuOffset + 2;
-constexpr int DialogKindOffset = DialogWindowMenuOffset + 2;
-constexpr int MdiDialogExtraBytes = DialogKindOffset + 2; // 42
+#include "program/document_window.h"
 
 // Private messages of a document window: set and get its minimized icon.
 constexpr UINT WM_SETWINDOWICON = WM_USER;
@@ -34,9 +26,6 @@ struct DialogCreateData {
     WORD unitWidth;
     WORD unitHeight;
 };
-
-// The command that opened the window; 0 for any other window.
-WORD GetDialogKind(HWND window);
 
 HWND CreateMdiDialog(HINSTANCE instance, LPCSTR dialogTemplate, HWND client, DLGPROC procedure,
                      LONG argument);

@@ -2,8 +2,6 @@
 // as a dialog box and hosts owner-drawn controls. It hands the window's
 // messages to the window's dialog procedure in a fixed order with the
 // default MDI, dialog and window handling.
-#include <cstring>
-
 #include "dialogs/mdi_dialog.h"
 #include "dialogs/owner_draw.h"
 #include "dialogs/procedure_entry.h"
@@ -12,18 +10,6 @@
 #include "resources/ids.h"
 
 static LPCSTR const WindowIconProp = MAKEINTATOM(WindowIconAtom);
-
-static bool IsMdiDialog(HWND window) {
-    char className[sizeof MdiDialogClassName + 1];
-    GetClassName(window, className, sizeof className);
-    return std::strcmp(className, MdiDialogClassName) == 0;
-}
-
-WORD GetDialogKind(HWND window) {
-    if (!IsMdiDialog(window))
-        return 0;
-    return GetWindowWord(window, DialogKindOffset);
-}
 
 static DLGPROC DialogProcedure(HWND window) {
     return DialogProcedureOf(static_cast<DWORD>(GetWindowLong(window, DialogProcedureOffset)));

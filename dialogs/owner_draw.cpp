@@ -10,12 +10,6 @@
 #include "graphics/frames.h"
 #include "program/program.h"
 
-COLORREF ListSelectedTextColour = 0;
-COLORREF ListSelectedBackColour = 0;
-COLORREF ListTextColour = 0;
-COLORREF ListBackColour = 0;
-int ListTextOffset = 0;
-
 namespace {
 
 constexpr int ListItemTextSize = 64;

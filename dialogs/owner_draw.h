@@ -5,14 +5,6 @@
 
 #include <win16/win16.h>
 
-// The list drawing values, read from the system each time a file list is
-// filled and shared by both lists.
-extern COLORREF ListSelectedTextColour;
-extern COLORREF ListSelectedBackColour;
-extern COLORREF ListTextColour;
-extern COLORREF ListBackColour;
-extern int ListTextOffset;
-
 void DrawHoroscopeButton(const DRAWITEMSTRUCT* item);
 void DrawBirthplaceButton(const DRAWITEMSTRUCT* item);
 void DrawUpArrowButton(const DRAWITEMSTRUCT* item);

@@ -12,6 +12,11 @@ OpenDialogSlot OpenDialogTable[OpenDialogSlots];
 int ListItemHeight = 0;
 int IconWidth = 0;
 HICON ListIcon = 0;
+COLORREF ListSelectedTextColour = 0;
+COLORREF ListSelectedBackColour = 0;
+COLORREF ListTextColour = 0;
+COLORREF ListBackColour = 0;
+int ListTextOffset = 0;
 
 static HBRUSH MakeBackgroundBrush(HINSTANCE instance) {
     HRSRC found = FindResource(instance, "BACKBR", RT_BITMAP);

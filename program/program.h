@@ -1,6 +1,6 @@
 // The program-wide state that every window file may use: the instance, the
 // frame and its MDI client, the shared drawing objects, the table of open
-// document windows, the sizes of the file lists' items, and the way a
+// document windows, the sizes and colours of the file lists' items, the way a
 // document window asks the frame for a command.
 #pragma once
 
@@ -32,6 +32,13 @@ DLGPROC RemoveOpenDialog(HWND window);
 extern int ListItemHeight;
 extern int IconWidth;
 extern HICON ListIcon;
+// The list drawing values, read from the system each time a file list is
+// filled and shared by both lists.
+extern COLORREF ListSelectedTextColour;
+extern COLORREF ListSelectedBackColour;
+extern COLORREF ListTextColour;
+extern COLORREF ListBackColour;
+extern int ListTextOffset;
 
 // The document window's property that holds its frame, by integer atom.
 constexpr WORD FrameWindowAtom = 0x100;

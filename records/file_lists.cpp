@@ -5,9 +5,8 @@
 
 #include <cstring>
 
-#include "dialogs/mdi_dialog.h"
-#include "dialogs/owner_draw.h"
 #include "ephemeris/chart.h"
+#include "program/document_window.h"
 #include "program/program.h"
 #include "records/birth_record.h"
 #include "resources/ids.h"

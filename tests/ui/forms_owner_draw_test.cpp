@@ -6,6 +6,7 @@
 #include "dialogs/mdi_dialog.h"
 #include "dialogs/owner_draw.h"
 #include "graphics_canvas.h"
+#include "program/program.h"
 #include "resources/ids.h"
 #include "shell/shell.h"
 
