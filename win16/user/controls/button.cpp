@@ -131,23 +131,6 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return DefWindowProc(hwnd, message, wParam, lParam);
         case WM_GETDLGCODE:
             return DialogCode(hwnd);
-        case WM_SETFONT:
-            b->font = static_cast<HFONT>(wParam);
-            if (LOWORD(lParam))
-                InvalidateRect(hwnd, nullptr, TRUE);
-            return 0;
-        case WM_GETFONT:
-            return b->font;
-        case WM_SETTEXT: {
-            LRESULT r = DefWindowProc(hwnd, message, wParam, lParam);
-            InvalidateRect(hwnd, nullptr, TRUE);
-            return r;
-        }
-        case WM_ENABLE:
-            InvalidateRect(hwnd, nullptr, TRUE);
-            return 0;
-        case WM_ERASEBKGND:
-            return 1; // the paint covers the whole button
         case WM_PAINT: {
             PAINTSTRUCT ps;
             HDC dc = BeginPaint(hwnd, &ps);
@@ -228,6 +211,8 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case BM_SETCHECK:
             return 0;
         default:
+            if (auto r = CommonControlMessage(hwnd, b->font, message, wParam, lParam))
+                return *r;
             return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }

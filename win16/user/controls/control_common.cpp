@@ -40,6 +40,31 @@ FontSelection::~FontSelection() {
         SelectObject(dc_, old_);
 }
 
+std::optional<LRESULT> CommonControlMessage(HWND hwnd, HFONT& font, UINT message, WPARAM wParam,
+                                            LPARAM lParam) {
+    switch (message) {
+        case WM_SETFONT:
+            font = static_cast<HFONT>(wParam);
+            if (LOWORD(lParam))
+                InvalidateRect(hwnd, nullptr, TRUE);
+            return 0;
+        case WM_GETFONT:
+            return font;
+        case WM_SETTEXT: {
+            LRESULT r = DefWindowProc(hwnd, message, wParam, lParam);
+            InvalidateRect(hwnd, nullptr, TRUE);
+            return r;
+        }
+        case WM_ENABLE:
+            InvalidateRect(hwnd, nullptr, TRUE);
+            return 0;
+        case WM_ERASEBKGND:
+            return 1; // the paint covers the whole client area
+        default:
+            return std::nullopt;
+    }
+}
+
 char Mnemonic(LPCSTR text) {
     if (!text)
         return 0;

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "win16/controls.h"
@@ -56,6 +57,13 @@ class FontSelection {
     HDC dc_;
     HGDIOBJ old_;
 };
+
+// The messages that the controls which paint all of themselves from their
+// text and font answer alike: WM_SETFONT keeps `font` (repainting when
+// lParam asks), WM_GETFONT returns it, WM_SETTEXT and WM_ENABLE repaint,
+// WM_ERASEBKGND erases nothing. Empty for any other message.
+std::optional<LRESULT> CommonControlMessage(HWND hwnd, HFONT& font, UINT message, WPARAM wParam,
+                                            LPARAM lParam);
 
 // The character after a single '&' in the text, upper-cased; 0 for none.
 char Mnemonic(LPCSTR text);

@@ -449,8 +449,9 @@ LRESULT Handle(ListBox& l, UINT message, WPARAM wParam, LPARAM lParam) {
             if (LOWORD(lParam))
                 Repaint(l);
             return 0;
-        case WM_GETFONT:
-            return l.font;
+        case WM_SETTEXT:
+        case WM_ENABLE: // a list shows no window text and looks the same disabled
+            return DefWindowProc(hwnd, message, wParam, lParam);
         case WM_SETREDRAW:
             l.redraw = wParam != 0;
             return DefWindowProc(hwnd, message, wParam, lParam);
@@ -458,8 +459,6 @@ LRESULT Handle(ListBox& l, UINT message, WPARAM wParam, LPARAM lParam) {
             l.top = std::clamp(l.top, 0, MaxTop(l));
             UpdateScrollBar(l);
             return 0;
-        case WM_ERASEBKGND:
-            return 1;
         case WM_PAINT: {
             PAINTSTRUCT ps;
             HDC dc = BeginPaint(hwnd, &ps);
@@ -603,6 +602,8 @@ LRESULT Handle(ListBox& l, UINT message, WPARAM wParam, LPARAM lParam) {
             return found >= 0 ? found : LB_ERR;
         }
         default:
+            if (auto r = CommonControlMessage(hwnd, l.font, message, wParam, lParam))
+                return *r;
             return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }

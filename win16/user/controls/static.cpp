@@ -108,23 +108,6 @@ LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return HTTRANSPARENT;
         case WM_GETDLGCODE:
             return DLGC_STATIC;
-        case WM_SETFONT:
-            s->font = static_cast<HFONT>(wParam);
-            if (LOWORD(lParam))
-                InvalidateRect(hwnd, nullptr, TRUE);
-            return 0;
-        case WM_GETFONT:
-            return s->font;
-        case WM_SETTEXT: {
-            LRESULT r = DefWindowProc(hwnd, message, wParam, lParam);
-            InvalidateRect(hwnd, nullptr, TRUE);
-            return r;
-        }
-        case WM_ENABLE:
-            InvalidateRect(hwnd, nullptr, TRUE);
-            return 0;
-        case WM_ERASEBKGND:
-            return 1;
         case WM_PAINT: {
             PAINTSTRUCT ps;
             HDC dc = BeginPaint(hwnd, &ps);
@@ -133,6 +116,8 @@ LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         default:
+            if (auto r = CommonControlMessage(hwnd, s->font, message, wParam, lParam))
+                return *r;
             return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }
