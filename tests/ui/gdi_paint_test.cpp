@@ -1,10 +1,13 @@
 // Drawing in real windows: a picture with a magenta background laid over a
-// window's pattern by the mask-and-XOR composition, and the metrics of a
-// 10-point bold "Arial" on a window's device context.
+// child window's pattern by the program's transparent draw (the mask-and-XOR
+// composition of graphics/bitmaps.cpp), and the metrics of a 10-point bold
+// "Arial" on a window's device context.
 #include <cstring>
 #include <vector>
 
+#include "graphics/bitmaps.h"
 #include "harness.h"
+#include "win16/resource_table.h"
 
 namespace {
 
@@ -75,55 +78,13 @@ COLORREF PictureAt(int x, int y) {
     return kMagenta;
 }
 
-// The composition, as the program draws its transparent pictures: a mask
-// from the magenta pixels, then the window's pixels XOR the picture, AND NOT
-// the mask, XOR the picture again; the result goes back as a 24-bit DIB.
-void DrawTransparent(HWND hwnd, HDC paint, const std::vector<BYTE>& picture) {
-    const auto* info = reinterpret_cast<const BITMAPINFO*>(picture.data());
-    const int w = kImageWidth, h = kImageHeight;
-    HDC surface = GetDC(hwnd);
-    HBITMAP image = CreateDIBitmap(surface, &info->bmiHeader, CBM_INIT, picture.data() + 104, info,
-                                   DIB_RGB_COLORS);
-    HDC imageDC = CreateCompatibleDC(surface);
-    HDC maskDC = CreateCompatibleDC(surface);
-    HDC workDC = CreateCompatibleDC(surface);
-    HGDIOBJ oldImage = SelectObject(imageDC, image);
-    HBITMAP mask = CreateBitmap(w, h, 1, 1, nullptr);
-    HGDIOBJ oldMask = SelectObject(maskDC, mask);
-    SetBkColor(imageDC, kMagenta);
-    BitBlt(maskDC, 0, 0, w, h, imageDC, 0, 0, SRCCOPY);
-    PatBlt(maskDC, 0, 0, w, h, DSTINVERT);
-    HBITMAP work = CreateCompatibleBitmap(surface, w, h);
-    HGDIOBJ oldWork = SelectObject(workDC, work);
-    BitBlt(workDC, 0, 0, w, h, surface, kDrawX, kDrawY, SRCCOPY);
-    BitBlt(workDC, 0, 0, w, h, imageDC, 0, 0, SRCINVERT);
-    BitBlt(workDC, 0, 0, w, h, maskDC, 0, 0, 0x220326);
-    BitBlt(workDC, 0, 0, w, h, imageDC, 0, 0, SRCINVERT);
-    SelectObject(workDC, oldWork);
-
-    std::vector<BYTE> composed(40 + ((w * 24 + 31) / 32 * 4) * h);
-    auto* header = reinterpret_cast<BITMAPINFO*>(composed.data());
-    header->bmiHeader = {40, w, h, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-    GetDIBits(surface, work, 0, h, composed.data() + 40, header, DIB_RGB_COLORS);
-    SetDIBitsToDevice(paint, kDrawX, kDrawY, w, h, 0, 0, 0, h, composed.data() + 40, header,
-                      DIB_RGB_COLORS);
-
-    SelectObject(maskDC, oldMask);
-    SelectObject(imageDC, oldImage);
-    for (HDC dc : {imageDC, maskDC, workDC})
-        DeleteDC(dc);
-    for (HGDIOBJ object : {work, mask, image})
-        DeleteObject(object);
-    ReleaseDC(hwnd, surface);
-}
-
 std::vector<BYTE> picture;
 
 LRESULT PictureProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_PAINT) {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd, &ps);
-        DrawTransparent(hwnd, dc, picture);
+        DrawBitmap(dc, hwnd, "PICTURE", kDrawX, kDrawY, TRUE);
         EndPaint(hwnd, &ps);
         return 0;
     }
@@ -136,6 +97,8 @@ class GdiPaintTest : public ui::UiTest {
         UiTest::SetUp();
         checker_ = CheckerDib();
         picture = PictureDib();
+        entries_ = {{2, nullptr, 0, "PICTURE", picture.data(), DWORD(picture.size())}};
+        win16::RegisterResourceTable(entries_.data(), entries_.size());
         pattern_ = CreateDIBPatternBrushPt(checker_.data(), DIB_RGB_COLORS);
         RegisterTestClass("PatternFrame", DefWindowProc, pattern_);
         RegisterTestClass("Picture", PictureProc, pattern_);
@@ -152,9 +115,11 @@ class GdiPaintTest : public ui::UiTest {
         UiTest::TearDown();
         DestroyWindow(frame_);
         DeleteObject(pattern_);
+        win16::UnregisterResourceTable(entries_.data());
     }
 
     std::vector<BYTE> checker_;
+    std::vector<win16::ResourceEntry> entries_;
     HBRUSH pattern_ = 0;
     HWND frame_ = 0, child_ = 0;
 };

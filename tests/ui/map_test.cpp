@@ -13,6 +13,7 @@
 #include "horoscope_program.h"
 #include "records/birth_record.h"
 #include "shell/shell.h"
+#include "tests/four_bit_image.h"
 
 namespace ui {
 namespace {
@@ -209,16 +210,13 @@ MapRegions ReadMapRegions() {
     BITMAPINFOHEADER header;
     std::memcpy(&header, bytes, sizeof header);
     EXPECT_EQ(header.biBitCount, 4);
+    const test_pictures::FourBitImage picture = test_pictures::DecodeFourBitRows(
+        bytes + header.biSize + 16 * sizeof(RGBQUAD), header.biWidth, header.biHeight);
     MapRegions map;
-    map.width = header.biWidth;
-    map.height = header.biHeight;
-    const unsigned char* bits = bytes + header.biSize + 16 * sizeof(RGBQUAD);
-    const int stride = (map.width * 4 + 31) / 32 * 4;
+    map.width = picture.width;
+    map.height = picture.height;
     constexpr int WhiteIndex = 15;
-    auto white = [&](int x, int y) {
-        const unsigned char pair = bits[(map.height - 1 - y) * stride + x / 2];
-        return (x % 2 == 0 ? pair >> 4 : pair & 15) == WhiteIndex;
-    };
+    auto white = [&](int x, int y) { return picture.at(x, y) == WhiteIndex; };
     map.region.assign(static_cast<std::size_t>(map.width) * map.height, 0);
     int next = 0;
     for (int y = 0; y < map.height; ++y) {

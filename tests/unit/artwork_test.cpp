@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/four_bit_image.h"
+
 namespace {
 
 constexpr uint8_t Black = 0, Silver = 7, Grey = 8, Red = 9, Magenta = 13, Cyan = 14, White = 15;
@@ -51,23 +53,14 @@ uint32_t U32(const std::vector<uint8_t>& bytes, size_t at) {
     return at + 4 <= bytes.size() ? U16(bytes, at) | U16(bytes, at + 2) << 16 : 0xFFFFFFFF;
 }
 
-// A 4-bit image whose information header starts at header: its pixels, top row first.
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> pixels;
-    uint8_t at(int x, int y) const { return pixels[y * width + x]; }
-};
-
-size_t RowSize(int width, int bits) {
-    return (width * bits + 31) / 32 * 4;
-}
+// A 4-bit image's pixels, top row first.
+using Image = test_pictures::FourBitImage;
+using test_pictures::RowSize;
 
 // Checks the information header and colour table at header, for an image of width x
 // height pixels whose header height is headerHeight; returns the colour pixels.
 Image ReadFourBitImage(const std::vector<uint8_t>& bytes, size_t header, int width, int height,
                        int headerHeight, uint32_t imageSize) {
-    Image image;
     EXPECT_EQ(U32(bytes, header), 40u);
     EXPECT_EQ(U32(bytes, header + 4), static_cast<uint32_t>(width));
     EXPECT_EQ(U32(bytes, header + 8), static_cast<uint32_t>(headerHeight));
@@ -84,7 +77,7 @@ Image ReadFourBitImage(const std::vector<uint8_t>& bytes, size_t header, int wid
     const size_t bits = colours + 16 * 4;
     if (bytes.size() < bits + RowSize(width, 4) * height) {
         ADD_FAILURE() << "file too short for its pixels";
-        return image;
+        return {};
     }
     for (size_t i = 0; i < 16; ++i) {
         const uint8_t* entry = &bytes[colours + i * 4];
@@ -93,17 +86,7 @@ Image ReadFourBitImage(const std::vector<uint8_t>& bytes, size_t header, int wid
         EXPECT_EQ(entry[2], StandardColours[i][2]) << "red of colour " << i;
         EXPECT_EQ(entry[3], 0) << "colour " << i;
     }
-    image.width = width;
-    image.height = height;
-    image.pixels.resize(static_cast<size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
-        const size_t row = bits + (height - 1 - y) * RowSize(width, 4);
-        for (int x = 0; x < width; ++x) {
-            const uint8_t byte = bytes[row + x / 2];
-            image.pixels[y * width + x] = x % 2 == 0 ? byte >> 4 : byte & 0x0F;
-        }
-    }
-    return image;
+    return test_pictures::DecodeFourBitRows(&bytes[bits], width, height);
 }
 
 // A whole .bmp file: file header, then the image.
