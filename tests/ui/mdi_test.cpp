@@ -528,3 +528,58 @@ TEST_F(MdiTest, SetMenuSwapsTheBarAndMovesTheWindowList) {
 }
 
 } // namespace
+
+// The frame of the program is small: a document window may cover the whole
+// client while another is minimized over it. The title goes with its icon.
+TEST_F(MdiTest, AnIconOverAWindowShowsItsTitle) {
+    SetWindowPos(frame_, 0, 20, 20, 300, 300, SWP_NOZORDER);
+    Settle();
+    RECT area;
+    GetClientRect(client, &area);
+    SetWindowPos(docs_[0], 0, 0, 0, area.right, area.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessage(client, WM_MDIACTIVATE, docs_[2], 0);
+    SendMessage(docs_[2], WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    Settle();
+    ASSERT_TRUE(IsIconic(docs_[2]));
+    const HWND title = FindByClass("#32772", "Document 3");
+    ASSERT_NE(title, 0);
+    for (HWND shown : {docs_[2], title}) {
+        const RECT r = Rect(shown);
+        EXPECT_EQ(WindowFromPoint(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}), shown)
+            << Title(shown);
+    }
+    ui::SaveShot("mdi-icon-over-window");
+}
+
+// As the frame grows and shrinks, the icons keep to the client's bottom rows,
+// their titles within view.
+TEST_F(MdiTest, IconsFollowTheClientsBottomAsTheFrameIsSized) {
+    for (HWND doc : docs_)
+        SendMessage(doc, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    SendMessage(client, WM_MDIICONARRANGE, 0, 0);
+    Settle();
+    struct Size {
+        int width;
+        int height;
+    };
+    for (Size size : {Size{600, 420}, Size{300, 260}, Size{240, 200}, Size{640, 470}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        SetWindowPos(frame_, 0, 0, 0, size.width, size.height, SWP_NOZORDER | SWP_NOMOVE);
+        Settle();
+        RECT clientRect;
+        GetWindowRect(client, &clientRect);
+        int lowest = clientRect.top;
+        for (HWND doc : docs_) {
+            const RECT icon = Rect(doc);
+            const RECT title = Rect(FindByClass("#32772", Title(doc).c_str()));
+            EXPECT_GE(icon.top, clientRect.top) << Title(doc);
+            EXPECT_GE(icon.left, clientRect.left) << Title(doc);
+            EXPECT_LE(icon.right, clientRect.right) << Title(doc);
+            EXPECT_LE(title.bottom, clientRect.bottom) << Title(doc);
+            EXPECT_EQ(title.top, icon.bottom + 2) << Title(doc);
+            lowest = std::max<int>(lowest, title.bottom);
+        }
+        // The bottom row sits on the client's bottom edge.
+        EXPECT_GT(lowest, clientRect.bottom - GetSystemMetrics(SM_CYICONSPACING));
+    }
+}

@@ -143,8 +143,9 @@ void PlaceIconTitle(HWND child) {
     if (!title)
         return;
     const RECT r = TitleRect(child, title);
-    SetWindowPos(title, HWND_BOTTOM, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                 SWP_NOACTIVATE);
+    // Right behind its icon: whatever covers the icon covers the title, and
+    // nothing that the icon lies over hides the title.
+    SetWindowPos(title, child, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOACTIVATE);
     InvalidateRect(title, nullptr, TRUE);
 }
 

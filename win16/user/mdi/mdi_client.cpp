@@ -407,6 +407,9 @@ LRESULT ClientProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
                 SetWindowPos(state->maximized, 0, r.left, r.top, r.right - r.left, r.bottom - r.top,
                              SWP_NOZORDER | SWP_NOACTIVATE);
             }
+            // The icons keep to the bottom rows of the new size, in view.
+            if ((state = FindClient(hwnd)) && HasIcons(*state))
+                ArrangeIcons(*state);
             return 0;
         case WM_SETFOCUS:
             if (state && state->active && IsWindow(state->active))
@@ -465,8 +468,11 @@ void Activate(ClientState& state, HWND child) {
         return;
     // A maximized window hands its state on to the one activated instead.
     const HWND maximized = again->maximized;
-    if (IsWindow(child))
+    if (IsWindow(child)) {
         SetWindowPos(child, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        if (IsIconic(child))
+            PlaceIconTitle(child); // the title comes up with its icon
+    }
     if (maximized && maximized != child && IsWindow(child) && !IsIconic(child)) {
         ShowWindow(child, SW_SHOWMAXIMIZED);
         if (IsWindow(maximized))
