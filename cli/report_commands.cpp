@@ -69,7 +69,7 @@ bool BuildChartFor(const char* birthText) {
     if (!UsableBirthText(birthText))
         return false;
     ClearChartTable();
-    BuildNatalChart(0, birthText);
+    BuildChartTable(birthText);
     return true;
 }
 

@@ -4,8 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <win16/win16.h>
-
 CalendarDate HoroscopeDate;
 
 DayNumber DayNumberOf(int month, int day, int year) {
@@ -75,8 +73,9 @@ void DateDigits(const char* text, char digits[DateDigitsSize]) {
 }
 
 long TwoDigitValue(const char* text) {
-    char field[8];
-    wsprintf(field, "%2.2s", text);
+    char field[3] = {};
+    for (int i = 0; i < 2 && text[i] != '\0'; ++i)
+        field[i] = text[i];
     return std::strtol(field, nullptr, 10);
 }
 

@@ -25,8 +25,6 @@ const SunSignEntry SunSignTable[SignCount] = {
 
 ChartRow ChartTable[ChartRowCount];
 
-ShowSunSignTextProc ShowSunSignTextHook = nullptr;
-
 static void FillRow(int row, RowKind kind, int body, const BodyPosition& position) {
     ChartRow& r = ChartTable[row];
     const SignEntry& sign = SignTable[position.sign - 1];
@@ -46,17 +44,16 @@ static void FillPositionRows(RowKind kind) {
         FillRow(n + b, kind, b, PositionList[b]);
 }
 
-void BuildNatalChart(HWND window, const char* dateText) {
+bool BuildChartTable(const char* dateText) {
     DateTextFields date = ReadBirthDateText(dateText);
     if (date.month < 1 || date.month > 12)
-        return;
+        return false;
     ComputePositions(CenturiesSince1900(date.month, date.day, date.year));
     SunSignByDate(date.month, date.day);
     FillNatalRows();
     AddMoonRow(date.month, date.day, date.year);
     AppendTransitRows(HoroscopeDate);
-    if (ShowSunSignTextHook != nullptr)
-        ShowSunSignTextHook(window);
+    return true;
 }
 
 void SunSignByDate(int month, int day) {
@@ -87,7 +84,7 @@ void AddMoonRow(int month, int day, int year) {
     r.kind = NatalRow;
     std::memcpy(r.bodyName, BodyNames[Moon], NameSize);
     r.degree = static_cast<std::int16_t>(longitude - 30 * (sign - 1));
-    r.minutes = 37;
+    r.minutes = 37; // placed by a daily rate, not computed: the row has always read 37
     r.wheelDegree = static_cast<std::int16_t>(r.degree + SignTable[sign - 1].base);
 }
 

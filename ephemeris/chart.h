@@ -5,8 +5,6 @@
 
 #include <cstdint>
 
-#include <win16/win16.h>
-
 #include "ephemeris/calendar.h"
 
 constexpr int NameSize = 12;
@@ -46,15 +44,10 @@ struct ChartRow {
 constexpr int ChartRowCount = 20;
 extern ChartRow ChartTable[ChartRowCount];
 
-// Shows the Sun-sign text for the chart's first row in the birth-information
-// window. The window code sets it; without it, building a chart shows nothing.
-using ShowSunSignTextProc = void (*)(HWND window);
-extern ShowSunSignTextProc ShowSunSignTextHook;
-
 // Builds the whole table from a birth-date text (MM/DD/YY or MM/DD/YYYY) and
 // HoroscopeDate. A text whose month is not 1-12 names no sign; the table is
-// then left as it is.
-void BuildNatalChart(HWND window, const char* dateText);
+// then left as it is and the result is false.
+bool BuildChartTable(const char* dateText);
 void SunSignByDate(int month, int day);
 void FillNatalRows();
 void AddMoonRow(int month, int day, int year);

@@ -56,3 +56,8 @@ void ShowSunSignText(HWND window) {
     }
     FreeResource(text);
 }
+
+void BuildNatalChart(HWND window, const char* dateText) {
+    if (BuildChartTable(dateText))
+        ShowSunSignText(window);
+}

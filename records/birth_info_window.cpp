@@ -3,7 +3,7 @@
 // asked for.
 #include "records/birth_info_window.h"
 
-#include "ephemeris/chart.h"
+#include "horoscope/report_window.h"
 #include "program/program.h"
 #include "records/birth_record.h"
 #include "records/entry_problems.h"

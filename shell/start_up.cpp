@@ -61,9 +61,8 @@ static void SetHoroscopeDateToToday() {
 
 // The pure code calls back into the windows through these hooks.
 static void ConnectHooks() {
-    SearchCursorHook = ShowSearchCursor;   // the hourglass while a search runs
-    ShowSunSignTextHook = ShowSunSignText; // a chart built shows its Sun-sign text
-    MoveMarkerHook = MoveMarker;           // a record loaded moves the map's marker
+    SearchCursorHook = ShowSearchCursor; // the hourglass while a search runs
+    MoveMarkerHook = MoveMarker;         // a record loaded moves the map's marker
 }
 
 BOOL StartApplication(HINSTANCE instance) {

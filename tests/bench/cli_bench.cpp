@@ -16,7 +16,7 @@ void BM_TransitCalendarYear(benchmark::State& state) {
     for (auto _ : state) {
         HoroscopeDate = first;
         ClearChartTable();
-        BuildNatalChart(0, "01/20/90");
+        BuildChartTable("01/20/90");
         ForEachTransitDay(first, last, CountDay, &days);
     }
     state.counters["transitDays"] =

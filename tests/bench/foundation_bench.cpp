@@ -32,14 +32,14 @@ void BM_ComputePositions(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputePositions);
 
-void BM_BuildNatalChart(benchmark::State& state) {
+void BM_BuildChartTable(benchmark::State& state) {
     HoroscopeDate = {19, 12, 1993, 0};
     for (auto _ : state) {
-        BuildNatalChart(0, "01/20/90");
+        BuildChartTable("01/20/90");
         benchmark::DoNotOptimize(ChartTable);
     }
 }
-BENCHMARK(BM_BuildNatalChart);
+BENCHMARK(BM_BuildChartTable);
 
 // A random birth date (1900-1999) and a random horoscope day, as the
 // horoscope window opens it: chart built, then the search.
@@ -53,7 +53,7 @@ void BM_FindTransits(benchmark::State& state) {
         std::snprintf(text, sizeof text, "%02d/%02d/%02d", birth.month, birth.day,
                       birth.year % 100);
         HoroscopeDate = RandomDate(random);
-        BuildNatalChart(0, text);
+        BuildChartTable(text);
         state.ResumeTiming();
         FindTransits(HoroscopeDate);
         daysSearched +=

@@ -130,6 +130,30 @@ TEST_F(BirthInfoTest, FieldsGoIntoTheRecordWhenTheyLoseTheFocus) {
     EXPECT_STREQ(ChartTable[0].signName, "Leo");
 }
 
+// The chart and the Sun-sign text change together: a date that names no
+// month changes neither.
+TEST_F(BirthInfoTest, TheSunSignTextFollowsTheChart) {
+    HWND info = Start();
+    const std::string before = ControlText(info, IDC_SUN_SIGN_TEXT);
+    std::string shown[2];
+    ChartRow chart[ChartRowCount];
+    const char* dates[] = {"12/25/60", "01/20/90", "13/01/90"};
+    for (int i = 0; i < 3; ++i) {
+        Focus(info, IDC_BIRTH_DATE);
+        SetDlgItemText(info, IDC_BIRTH_DATE, dates[i]);
+        Focus(info, IDC_BIRTH_TIME);
+        if (i < 2) {
+            shown[i] = ControlText(info, IDC_SUN_SIGN_TEXT);
+            std::memcpy(chart, ChartTable, sizeof chart);
+        }
+    }
+    EXPECT_STREQ(ChartTable[0].signName, "Aquarius");
+    EXPECT_NE(shown[0], before);
+    EXPECT_NE(shown[1], shown[0]) << "Aquarius is not Capricorn";
+    EXPECT_EQ(ControlText(info, IDC_SUN_SIGN_TEXT), shown[1]) << "13/01/90 shows nothing new";
+    EXPECT_EQ(std::memcmp(chart, ChartTable, sizeof chart), 0);
+}
+
 // A child born in 2005: typed as eight digits, saved with its full year, and
 // shown so again when the record is opened.
 TEST_F(BirthInfoTest, AYearTypedWithFourDigitsIsSavedAndComesBack) {
@@ -168,7 +192,7 @@ TEST_F(BirthInfoTest, AYearTypedWithFourDigitsIsSavedAndComesBack) {
     ASSERT_NE(info, 0);
     EXPECT_EQ(ControlText(info, IDC_BIRTH_DATE), "07/04/2005");
     EXPECT_EQ(std::memcmp(typed, ChartTable, sizeof typed), 0) << "the chart of 2005";
-    BuildNatalChart(0, "07/04/05");
+    BuildChartTable("07/04/05");
     EXPECT_NE(std::memcmp(typed, ChartTable, sizeof typed), 0) << "1905 is another chart";
 }
 

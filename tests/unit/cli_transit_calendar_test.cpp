@@ -32,7 +32,7 @@ void Collect(void* context) {
 void StartChart(const char* birthText, const CalendarDate& day) {
     HoroscopeDate = day;
     ClearChartTable();
-    BuildNatalChart(0, birthText);
+    BuildChartTable(birthText);
 }
 
 bool operator==(const FoundDay& a, const FoundDay& b) {

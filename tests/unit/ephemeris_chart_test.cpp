@@ -27,20 +27,20 @@ void ExpectRow(int row, const char* body, const char* sign, int degree, int whee
 } // namespace
 
 TEST_F(ChartTest, NatalSunTakesItsSignFromTheCalendar) {
-    BuildNatalChart(0, "01/20/90");
+    BuildChartTable("01/20/90");
     // Computed at 29 Capricorn 10; the calendar says Aquarius from 20 January.
     ExpectRow(0, "Sun", "Aquarius", 29, 239);
     EXPECT_EQ(ChartTable[0].minutes, 10);
     ExpectRow(9, "Moon", "", 24, 354);
     EXPECT_EQ(ChartTable[9].minutes, 37);
 
-    BuildNatalChart(0, "03/21/90");
+    BuildChartTable("03/21/90");
     ExpectRow(0, "Sun", "Aries", 29, 299);
     EXPECT_EQ(ChartTable[0].minutes, 37);
 }
 
 TEST_F(ChartTest, HoldsNatalMoonAndTransitRows) {
-    BuildNatalChart(0, "01/20/90");
+    BuildChartTable("01/20/90");
     EXPECT_EQ(UsedRowCount(), 19);
     for (int row = 0; row < 10; ++row)
         EXPECT_EQ(ChartTable[row].kind, NatalRow);
@@ -55,7 +55,7 @@ TEST_F(ChartTest, HoldsNatalMoonAndTransitRows) {
 }
 
 TEST_F(ChartTest, RefusesToWritePastTheLastRow) {
-    BuildNatalChart(0, "01/20/90");
+    BuildChartTable("01/20/90");
     ChartRow before[ChartRowCount];
     std::memcpy(before, ChartTable, sizeof before);
     AppendTransitRows(HoroscopeDate); // 19 rows used: nine more do not fit
@@ -77,8 +77,14 @@ TEST_F(ChartTest, MoonMovesFifteenDegreesADay) {
         {"01/03/00", "Aquarius", 9, 219},
     };
     for (const Case& c : cases) {
-        BuildNatalChart(0, c.birth);
+        ASSERT_TRUE(BuildChartTable(c.birth));
         const ChartRow& moon = ChartTable[9];
+        // The Moon row names no sign; its wheel degree says which it is.
+        const char* sign = "";
+        for (const SignEntry& entry : SignTable)
+            if (entry.base == moon.wheelDegree - moon.degree)
+                sign = entry.name;
+        EXPECT_STREQ(sign, c.sign) << c.birth;
         EXPECT_EQ(moon.degree, c.degree) << c.birth;
         EXPECT_EQ(moon.wheelDegree, c.wheel) << c.birth;
         EXPECT_EQ(moon.minutes, 37) << c.birth;
@@ -97,7 +103,7 @@ TEST_F(ChartTest, AFourDigitYearIsThatYear) {
     BodyPosition expected[PositionCount];
     std::memcpy(expected, PositionList, sizeof expected);
 
-    BuildNatalChart(0, "07/04/2005");
+    BuildChartTable("07/04/2005");
     EXPECT_STREQ(ChartTable[0].signName, "Cancer");
     for (int body = Sun; body <= Pluto; ++body) {
         EXPECT_EQ(ChartTable[body].degree, expected[body].degree) << BodyNames[body];
@@ -107,13 +113,14 @@ TEST_F(ChartTest, AFourDigitYearIsThatYear) {
                 << BodyNames[body];
         }
     }
-    const int moon = (279 + 15 * days) % 360;
-    EXPECT_EQ(ChartTable[9].degree, moon % 30);
-    EXPECT_EQ(ChartTable[9].wheelDegree, moon % 30 + SignTable[moon / 30].base);
+    // 38535 days of 15 degrees are 1605 turns and 225 degrees, from 279: 144,
+    // 24 Leo, wheel degree 24 + 30.
+    EXPECT_EQ(ChartTable[9].degree, 24);
+    EXPECT_EQ(ChartTable[9].wheelDegree, 54);
 
     ChartRow born2005[ChartRowCount];
     std::memcpy(born2005, ChartTable, sizeof born2005);
-    BuildNatalChart(0, "07/04/05");
+    BuildChartTable("07/04/05");
     EXPECT_NE(std::memcmp(born2005, ChartTable, 10 * sizeof(ChartRow)), 0) << "1905 is not 2005";
 }
 
@@ -134,25 +141,17 @@ TEST_F(ChartTest, SunSignChangesOnTheCalendarDays) {
 }
 
 TEST_F(ChartTest, TextWithoutAMonthLeavesTheChart) {
-    BuildNatalChart(0, "01/20/90");
+    BuildChartTable("01/20/90");
     ChartRow before[ChartRowCount];
     std::memcpy(before, ChartTable, sizeof before);
     for (const char* text : {"13/01/90", "00/01/90", "", "/"})
-        BuildNatalChart(0, text);
+        EXPECT_FALSE(BuildChartTable(text)) << text;
     EXPECT_EQ(std::memcmp(before, ChartTable, sizeof before), 0);
-}
-
-TEST_F(ChartTest, ShowsTheSunSignTextThroughTheHook) {
-    static HWND shownFor = 0;
-    ShowSunSignTextHook = [](HWND window) { shownFor = window; };
-    BuildNatalChart(42, "01/20/90");
-    ShowSunSignTextHook = nullptr;
-    EXPECT_EQ(shownFor, 42);
 }
 
 TEST_F(ChartTest, WheelDegreeDifferencesFollowLongitudes) {
     // Every natal and transit row's wheel degree is its longitude minus 90.
-    BuildNatalChart(0, "07/04/76");
+    BuildChartTable("07/04/76");
     for (int row = 0; row < 19; ++row) {
         if (row == 9)
             continue; // the Moon row has no sign name to look up

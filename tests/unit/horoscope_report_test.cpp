@@ -149,7 +149,7 @@ TEST(SunSignText, IsNamedByTheNatalSunsSign) {
     HoroscopeDate = {19, 12, 1993, 0};
     for (const Case& c : cases) {
         ClearChartTable();
-        BuildNatalChart(0, c.birth);
+        BuildChartTable(c.birth);
         EXPECT_STREQ(SunSignTextName(), c.name) << c.birth;
     }
     ClearChartTable();

@@ -89,7 +89,7 @@ class FindTransitsTest : public ::testing::Test {
     void chart(const char* birth, CalendarDate day) {
         ClearChartTable();
         HoroscopeDate = day;
-        BuildNatalChart(0, birth);
+        BuildChartTable(birth);
     }
 };
 
