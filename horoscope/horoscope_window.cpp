@@ -18,6 +18,9 @@ WNDPROC OldButtonProc = nullptr;
 namespace {
 
 constexpr int StepTicks = 3;
+// How long the wait sleeps between two looks at the clock: a small part of
+// a tick, so the pacing stays that of the ticks.
+constexpr DWORD WaitSlice = 5;
 constexpr UINT SimpleBeep = static_cast<UINT>(-1);
 
 // The transits of the day and their report, with the day's transiting rows.
@@ -149,8 +152,10 @@ void StepDateBack(HWND button) {
     Step(button, false);
 }
 
+// Sleeps between the looks at the clock: a held arrow leaves the processor
+// to the rest of the desktop.
 void WaitTicks(int ticks) {
     const DWORD start = GetTimerTicks();
-    while (GetTimerTicks() - start <= static_cast<DWORD>(ticks)) {
-    }
+    while (GetTimerTicks() - start <= static_cast<DWORD>(ticks))
+        Sleep(WaitSlice);
 }

@@ -24,5 +24,6 @@ void HoroscopeDateFieldLostFocus(HWND window);
 LRESULT ArrowButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam);
 void StepDateForward(HWND button);
 void StepDateBack(HWND button);
-// Waits, without processing messages, until more than ticks ticks have passed.
+// Waits, without processing messages and mostly asleep, until more than
+// ticks ticks have passed.
 void WaitTicks(int ticks);

@@ -7,6 +7,7 @@
 #include "horoscope/horoscope_window.h"
 #include "horoscope/transits.h"
 #include "horoscope_program.h"
+#include "win16/kernel/clock.h"
 #include "shell/shell.h"
 
 namespace ui {
@@ -79,6 +80,19 @@ TEST_F(HoroscopeWindowTest, AHeldArrowStepsEveryThreeToFourTicksAndReportsOnceAf
     EXPECT_EQ(DateField(), expected);
     EXPECT_EQ(searches_, 1) << "the report is made once, after the release";
     EXPECT_EQ(Report(), ExpectedReport(true));
+}
+
+// A held arrow sleeps through its waits. Each read of the clock moves it on by
+// a millisecond here, so a wait that keeps reading it makes some 165 reads a
+// step (3 ticks of 55 ms); one that sleeps between the reads makes a few.
+TEST_F(HoroscopeWindowTest, AHeldArrowSleepsBetweenItsLooksAtTheClock) {
+    StartOn({1993, 2, 25});
+    const int beeps = BeepCount();
+    const unsigned long reads = win16::clock::Reads();
+    PressArrow(IDC_DAY_FORWARD, 1000);
+    const int steps = BeepCount() - beeps;
+    ASSERT_GE(steps, 4);
+    EXPECT_LT((win16::clock::Reads() - reads) / static_cast<unsigned long>(steps), 60u);
 }
 
 TEST_F(HoroscopeWindowTest, ATypedDateShowsItsHoroscopeAndARejectedOneComplainsOnce) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 
 #include "win16/environment.h"
 #include "win16/kernel.h"
@@ -17,6 +18,8 @@ struct VirtualClock {
     DWORD ticks = 0;
     DWORD advancePerRead = 0;
 };
+
+unsigned long TickReads = 0;
 
 VirtualClock& Virtual() {
     static VirtualClock clock;
@@ -70,6 +73,9 @@ void AdvanceTicks(DWORD milliseconds) {
 void SetAdvancePerRead(DWORD milliseconds) {
     Virtual().advancePerRead = milliseconds;
 }
+unsigned long Reads() {
+    return TickReads;
+}
 
 } // namespace win16::clock
 
@@ -91,6 +97,7 @@ void GetSystemDate(SYSTEMDATE* date) {
 
 DWORD GetTickCount() {
     using namespace win16::clock;
+    ++TickReads;
     if (IsVirtual()) {
         DWORD now = Virtual().ticks;
         Virtual().ticks += Virtual().advancePerRead;
@@ -99,6 +106,15 @@ DWORD GetTickCount() {
     auto elapsed = std::chrono::steady_clock::now() - ProgramStart;
     return static_cast<DWORD>(
         std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}
+
+void Sleep(DWORD milliseconds) {
+    using namespace win16::clock;
+    if (IsVirtual()) {
+        Virtual().ticks += milliseconds;
+        return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 // The PC timer runs at 1193182 / 65536 Hz, about 18.2 ticks a second.

@@ -19,5 +19,8 @@ void AdvanceTicks(DWORD milliseconds);
 // Every read of the virtual ticks moves them on by this much (default 0), so
 // that code waiting for ticks to pass ends without a test driving it.
 void SetAdvancePerRead(DWORD milliseconds);
+// How often the tick count has been read since the start, so that a test can
+// tell a wait that sleeps from one that keeps reading the clock.
+unsigned long Reads();
 
 } // namespace win16::clock

@@ -142,3 +142,6 @@ void GetSystemDate(SYSTEMDATE* date);
 DWORD GetTickCount();
 // The count of the 18.2 Hz system timer.
 DWORD GetTimerTicks();
+// Gives up the processor for about the given milliseconds, handling no
+// messages (under the virtual clock of the tests, moves its ticks on by them).
+void Sleep(DWORD milliseconds);
