@@ -22,6 +22,10 @@ constexpr int StepTicks = 3;
 // a tick, so the pacing stays that of the ticks.
 constexpr DWORD WaitSlice = 5;
 constexpr UINT SimpleBeep = static_cast<UINT>(-1);
+constexpr UINT DefaultBeep = 0;
+// The year before the first that the date texts of the records know: the
+// day shown has left the years of every birth date, and the user hears it.
+constexpr int WarnedYear = 1899;
 
 // The transits of the day and their report, with the day's transiting rows.
 void ShowHoroscopeOf(HWND window, const CalendarDate& date) {
@@ -40,7 +44,10 @@ void Step(HWND button, bool forward) {
     GetDlgItemText(window, IDC_HOROSCOPE_DATE, text, sizeof text);
     if (text[0] == '\0')
         FormatDateFieldText(text, HoroscopeDate);
+    const int yearBefore = HoroscopeDate.year;
     StepDateText(text, HoroscopeDate, forward);
+    if (HoroscopeDate.year == WarnedYear && yearBefore != WarnedYear)
+        MessageBeep(DefaultBeep);
     SetDlgItemText(window, IDC_HOROSCOPE_DATE, text);
     // Show the new day at once: no messages are handled while the button is held.
     UpdateWindow(GetDlgItem(window, IDC_HOROSCOPE_DATE));
@@ -48,6 +55,14 @@ void Step(HWND button, bool forward) {
 
 bool IsArrow(WORD id) {
     return id == IDC_DAY_BACK || id == IDC_DAY_FORWARD;
+}
+
+// The stepped day, already the HoroscopeDate, becomes the day of the
+// title and the report; the field's text counts as taken up.
+void TakeUpSteppedDay(HWND window) {
+    GetDlgItemText(window, IDC_HOROSCOPE_DATE, LastDateText, sizeof LastDateText);
+    SetDlgItemText(window, IDC_REPORT_VIEW, "");
+    ShowHoroscopeOf(window, HoroscopeDate);
 }
 
 void StepByArrow(HWND button, WORD id) {
@@ -131,13 +146,10 @@ LRESULT ArrowButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
             StepByArrow(button, id);
             while (GetAsyncKeyState(VK_LBUTTON) & 0x8000)
                 StepByArrow(button, id);
-            return result;
-        }
-        case WM_LBUTTONUP: {
-            const LRESULT result = CallWindowProc(OldButtonProc, button, message, wParam, lParam);
-            // The field's focus loss takes up the stepped day: one report a press.
-            SetFocus(GetDlgItem(GetParent(button), IDC_HOROSCOPE_DATE));
-            SetFocus(button);
+            // One report a press, once the arrow is let go. The release may
+            // have gone elsewhere (to the message about a refused date), so
+            // the day is taken up here and not when the button hears of it.
+            TakeUpSteppedDay(GetParent(button));
             return result;
         }
     }

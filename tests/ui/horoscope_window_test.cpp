@@ -7,8 +7,9 @@
 #include "horoscope/horoscope_window.h"
 #include "horoscope/transits.h"
 #include "horoscope_program.h"
-#include "win16/kernel/clock.h"
 #include "shell/shell.h"
+#include "win16/automation_message_box.h"
+#include "win16/kernel/clock.h"
 
 namespace ui {
 namespace {
@@ -58,6 +59,28 @@ TEST_F(HoroscopeWindowTest, ArrowsCrossTheYearAndTheCentury) {
     PressArrow(IDC_DAY_BACK);
     EXPECT_EQ(DateField(), "12/30/99");
     EXPECT_EQ(Shown(), "12/30/1999");
+}
+
+// Stepping into 1899 sounds the default beep, once, besides the step's own.
+TEST_F(HoroscopeWindowTest, TheDayEntering1899SoundsTheDefaultBeep) {
+    StartOn({1900, 1, 1});
+    struct Step {
+        WORD arrow;
+        const char* shown;
+        int defaultBeeps;
+    };
+    for (Step step :
+         {Step{IDC_DAY_BACK, "12/31/1899", 1}, Step{IDC_DAY_BACK, "12/30/1899", 0},
+          Step{IDC_DAY_FORWARD, "12/31/1899", 0}, Step{IDC_DAY_FORWARD, "01/01/1900", 0},
+          Step{IDC_DAY_BACK, "12/31/1899", 1}}) {
+        const int beeps = BeepCount();
+        const int defaultBeeps = win16::automation::DefaultBeepCount();
+        PressArrow(step.arrow);
+        EXPECT_EQ(Shown(), step.shown);
+        EXPECT_EQ(win16::automation::DefaultBeepCount() - defaultBeeps, step.defaultBeeps)
+            << step.shown;
+        EXPECT_EQ(BeepCount() - beeps, 1 + step.defaultBeeps) << step.shown;
+    }
 }
 
 TEST_F(HoroscopeWindowTest, AHeldArrowStepsEveryThreeToFourTicksAndReportsOnceAfterTheRelease) {
@@ -142,6 +165,40 @@ TEST_F(HoroscopeWindowTest, TheLowerArrowFromARejectedDayGivesTheLastDayOfTheMon
     EXPECT_EQ(DateField(), "02/28/93");
     EXPECT_EQ(Shown(), "02/28/1993");
     EXPECT_EQ(Title(), "Mary's horoscope for 2/28/1993");
+}
+
+// The message about a refused date comes while the arrow is pressed, and the
+// arrow is let go over the message: the stepped day is still taken up, and the
+// field, the title, the report and the day shown agree, also after a switch of
+// the preference.
+TEST_F(HoroscopeWindowTest, AnArrowLetGoOverTheDateMessageStillShowsTheSteppedDay) {
+    StartOn({1993, 6, 1});
+    HWND field = GetDlgItem(Horoscope(), IDC_HOROSCOPE_DATE);
+    ClickControl(Horoscope(), IDC_HOROSCOPE_DATE);
+    Settle();
+    SendMessage(field, EM_SETSEL, 0, MAKELONG(0, -1));
+    win16::automation::TypeText("023193");
+    const POINT arrow = win16::automation::CentreOf(GetDlgItem(Horoscope(), IDC_DAY_BACK));
+    win16::automation::HoldLeftButton(true);
+    win16::automation::Press(arrow.x, arrow.y);
+    std::string message;
+    win16::automation::WhenIdle([&] {
+        for (const auto& w : win16::automation::ListWindows())
+            if (w.parent == 0 && w.className == "#32770")
+                message = win16::automation::MessageBoxText(w.hwnd);
+        win16::automation::HoldLeftButton(false);
+        win16::automation::Release(arrow.x, arrow.y);
+        win16::automation::PressKey(VK_RETURN);
+    });
+    Settle();
+    EXPECT_EQ(message, "Sorry, I can't use this date");
+    EXPECT_EQ(DateField(), "02/28/93");
+    EXPECT_EQ(Shown(), "02/28/1993");
+    EXPECT_EQ(Title(), "Mary's horoscope for 2/28/1993");
+    EXPECT_EQ(Report(), ExpectedReport(true));
+    Command(IDM_SILLY);
+    EXPECT_EQ(Report(), ExpectedReport(false));
+    EXPECT_EQ(Report().find("No transits today"), std::string::npos) << "02/28/93 has transits";
 }
 
 // A window that is being closed says nothing about the text left in its date field.

@@ -25,7 +25,10 @@ class HeadlessBackend : public Backend {
     void forgetWindow(HWND) override {}
     void present(HWND, const Canvas&, const RECT&, COLORREF) override {}
     void setCursor(Cursor cursor) override { cursor_ = cursor; }
-    void beep(bool) override { ++beeps_; }
+    void beep(bool simple) override {
+        ++beeps_;
+        defaultBeeps_ += simple ? 0 : 1;
+    }
     unsigned mouseButtons() const override;
     POINT mousePosition() const override { return mouse_; }
     std::string clipboardText() const override { return clipboard_; }
@@ -40,6 +43,7 @@ class HeadlessBackend : public Backend {
     void releaseLeftButtonAtTick(DWORD tick) { releaseTick_ = tick, releasePending_ = true; }
 
     int beeps() const { return beeps_; }
+    int defaultBeeps() const { return defaultBeeps_; } // of MessageBeep(0) and the like
     Cursor cursor() const { return cursor_; }
 
     // What to do when the program waits for input and none is queued (a
@@ -56,6 +60,7 @@ class HeadlessBackend : public Backend {
     mutable bool releasePending_ = false;
     DWORD releaseTick_ = 0;
     int beeps_ = 0;
+    int defaultBeeps_ = 0;
     Cursor cursor_ = Cursor::Arrow;
     std::string clipboard_;
     std::string selection_;

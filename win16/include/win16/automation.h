@@ -110,5 +110,7 @@ COLORREF PixelAt(int x, int y); // RGB() of a screen pixel
 bool WriteScreenshot(const char* path, int scale = 1);
 
 int BeepCount();
+// Of those, the beeps that are not the simple beep (MessageBeep(-1)).
+int DefaultBeepCount();
 
 } // namespace win16::automation

@@ -376,4 +376,9 @@ int BeepCount() {
     return h ? h->beeps() : 0;
 }
 
+int DefaultBeepCount() {
+    auto* h = Headless();
+    return h ? h->defaultBeeps() : 0;
+}
+
 } // namespace win16::automation
