@@ -5,11 +5,16 @@
 
 #include <win16/win16.h>
 
-int NearestYear(int yy, int shownYear) {
+int NearestYear(int month, int day, int yy, const CalendarDate& shown) {
+    const int shownYear = shown.year;
+    const DayNumber shownDay = DayNumberOf(shown.month, shown.day, shownYear);
+    const auto distance = [&](int year) {
+        return std::abs(DayNumberOf(month, day, year) - shownDay);
+    };
     const int century = shownYear - ((shownYear % 100) + 100) % 100;
     int best = century - 100 + yy;
     for (int candidate : {century + yy, century + 100 + yy})
-        if (std::abs(candidate - shownYear) < std::abs(best - shownYear))
+        if (distance(candidate) < distance(best))
             best = candidate;
     return best;
 }
@@ -21,15 +26,18 @@ void FormatDateFieldText(char text[DateFieldTextSize], const CalendarDate& date)
 
 namespace {
 
+// yy counts the years from 1900; with two digits it stays within 0-99.
 struct FieldDay {
     int month;
     int day;
     int yy;
+    bool fullYear; // the text had four digits of the year
 };
 
 FieldDay ReadFieldDay(const char* text) {
-    const DateTextFields fields = ReadDateText(text);
-    return {fields.month, fields.day, fields.year - 1900};
+    const bool fullYear = HasFourDigitYear(text);
+    const DateTextFields fields = fullYear ? ReadBirthDateText(text) : ReadDateText(text);
+    return {fields.month, fields.day, fields.year - 1900, fullYear};
 }
 
 bool Fits(const FieldDay& d) {
@@ -46,7 +54,7 @@ void StepForward(FieldDay& d) {
         d.month = 1;
         ++d.yy;
     }
-    if (d.yy == 100)
+    if (d.yy == 100 && !d.fullYear)
         d.yy = 0;
 }
 
@@ -64,18 +72,23 @@ void StepBack(FieldDay& d) {
     }
     while (d.day > 1 && !Fits(d))
         --d.day;
-    if (d.yy < 0)
+    if (d.yy < 0 && !d.fullYear)
         d.yy = 99;
 }
 
 } // namespace
+
+int CheckDateFieldText(const char* text) {
+    return HasFourDigitYear(text) ? CheckBirthDateText(text) : CheckDateText(text);
+}
 
 CalendarDate ReadDateFieldText(const char* text, const CalendarDate& shown) {
     const FieldDay d = ReadFieldDay(text);
     CalendarDate date = shown;
     date.month = static_cast<std::uint8_t>(d.month);
     date.day = static_cast<std::uint8_t>(d.day);
-    date.year = static_cast<std::int16_t>(NearestYear(d.yy, shown.year));
+    date.year = static_cast<std::int16_t>(d.fullYear ? 1900 + d.yy
+                                                     : NearestYear(d.month, d.day, d.yy, shown));
     return date;
 }
 
@@ -89,6 +102,9 @@ void StepDateText(char text[DateFieldTextSize], CalendarDate& shown, bool forwar
         StepForward(d);
     else
         StepBack(d);
-    wsprintf(text, "%02.2d/%02.2d/%02.2d", d.month, d.day, d.yy);
+    if (d.fullYear)
+        wsprintf(text, "%02.2d/%02.2d/%04.4d", d.month, d.day, 1900 + d.yy);
+    else
+        wsprintf(text, "%02.2d/%02.2d/%02.2d", d.month, d.day, d.yy);
     shown = ReadDateFieldText(text, shown);
 }

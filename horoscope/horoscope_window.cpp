@@ -121,7 +121,7 @@ void HoroscopeDateFieldLostFocus(HWND window) {
     if (strncasecmp(text, LastDateText, std::strlen(text)) == 0)
         return;
     std::memcpy(LastDateText, text, sizeof LastDateText);
-    if (CheckDateText(text) != 0) {
+    if (CheckDateFieldText(text) != 0) {
         ShowEntryProblem(window, DateProblem, IDC_HOROSCOPE_DATE);
         return;
     }

@@ -108,10 +108,10 @@ grep -q '^mapX=0$' "$work/record.txt" && fail "the record has no birthplace"
 wait_for 'frame_at; [ "$X" != 319 ]' || fail "the horoscope window did not open"
 shot 05-horoscope
 
-# The date field (60 x 23) and the arrows beside it, relative to the frame.
-field() { region 60 23 294 67; }
+# The date field (76 x 23) and the arrows beside it, relative to the frame.
+field() { region 76 23 294 67; }
 day=$(field)
-click_at 364 72
+click_at 380 72
 wait_for '[ "$(field)" != "$day" ]' || fail "a click on the upper arrow did not step the day"
 shot 06-one-day-on
 
@@ -119,7 +119,7 @@ shot 06-one-day-on
 # The program asks for the button's state as it steps: it stays down until
 # the field has changed twice.
 day=$(field)
-xdotool mousemove $((X + 364)) $((Y + 72)) mousedown 1
+xdotool mousemove $((X + 380)) $((Y + 72)) mousedown 1
 wait_for '[ "$(field)" != "$day" ]' || { xdotool mouseup 1; fail "the held arrow did not step"; }
 during=$(field)
 wait_for '[ "$(field)" != "$during" ]' || { xdotool mouseup 1; fail "the held arrow stepped only once"; }

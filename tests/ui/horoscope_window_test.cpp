@@ -148,6 +148,43 @@ TEST_F(HoroscopeWindowTest, ATypedDateShowsItsHoroscopeAndARejectedOneComplainsO
     EXPECT_EQ(GetActiveWindow(), FrameWindow);
 }
 
+// The date field takes a full year as the birth date field does, shows it
+// whole, and the arrows step it on with its four digits.
+TEST_F(HoroscopeWindowTest, ADateWithItsFullYearIsTakenAndShownWhole) {
+    StartOn({2026, 12, 20});
+    bool boxShown = false;
+    win16::automation::WhenIdle([&] {
+        boxShown = true;
+        win16::automation::PressKey(VK_RETURN);
+    });
+    TypeDate("05301930");
+    EXPECT_FALSE(boxShown) << "the date was refused";
+    EXPECT_EQ(DateField(), "05/30/1930");
+    EXPECT_EQ(Shown(), "05/30/1930");
+    EXPECT_EQ(Title(), "Mary's horoscope for 5/30/1930");
+    EXPECT_EQ(Report(), ExpectedReport(true));
+
+    const HWND field = GetDlgItem(Horoscope(), IDC_HOROSCOPE_DATE);
+    RECT inside;
+    GetClientRect(field, &inside);
+    const HDC surface = GetDC(field);
+    const HGDIOBJ old =
+        SelectObject(surface, static_cast<HFONT>(SendMessage(field, WM_GETFONT, 0, 0)));
+    const DWORD extent = GetTextExtent(surface, "05/30/1930", 10);
+    SelectObject(surface, old);
+    ReleaseDC(field, surface);
+    EXPECT_LE(static_cast<int>(LOWORD(extent)) + 4, inside.right) << "the field is too narrow";
+    // The arrows stay clear of the field.
+    RECT fieldRect, arrowRect;
+    GetWindowRect(field, &fieldRect);
+    GetWindowRect(GetDlgItem(Horoscope(), IDC_DAY_FORWARD), &arrowRect);
+    EXPECT_LE(fieldRect.right, arrowRect.left + 2);
+
+    PressArrow(IDC_DAY_FORWARD);
+    EXPECT_EQ(DateField(), "05/31/1930");
+    EXPECT_EQ(Title(), "Mary's horoscope for 5/31/1930");
+}
+
 // Stepping from a rejected day lands on a day that exists.
 TEST_F(HoroscopeWindowTest, TheLowerArrowFromARejectedDayGivesTheLastDayOfTheMonth) {
     StartOn({2026, 12, 20});

@@ -72,12 +72,12 @@ SCRIPT
 }
 # A held arrow button steps the day until the hold's time has passed on the
 # program's clock (a step takes 3 to 4 ticks), and the script goes on.
-{ person_script "$work/held"; printf 'hold 479 173 1000\ndump\n'; } >"$work/hold.shot"
+{ person_script "$work/held"; printf 'hold 495 173 1000\ndump\n'; } >"$work/hold.shot"
 timeout 30 "$shot" "$work/hold.shot" >"$work/out" 2>"$work/err" || fail "the hold failed: $(cat "$work/err")"
 grep -q 'EDIT "12/2[4-6]/26" id 800' "$work/out" || fail "the held arrow did not step: $(grep 'id 800' "$work/out")"
 # A press held on the horoscope's arrow (which steps while the button is
 # down and takes no message meanwhile) ends: the button is let go in time.
-{ person_script "$work/arrow-home"; printf 'idle\npress 479 173\nrelease 479 173\ndump\n'; } >"$work/arrow.shot"
+{ person_script "$work/arrow-home"; printf 'idle\npress 495 173\nrelease 495 173\ndump\n'; } >"$work/arrow.shot"
 timeout 60 "$shot" "$work/arrow.shot" >"$work/out" 2>"$work/err" || fail "the held arrow: $(cat "$work/err")"
 grep -q "Mary's horoscope for 12/20/2026" "$work/out" && fail "the held arrow did not step"
 grep -q "Mary's horoscope for" "$work/out" || fail "no horoscope window: $(cat "$work/out")"

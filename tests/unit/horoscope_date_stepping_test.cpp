@@ -19,19 +19,56 @@ std::string Full(const CalendarDate& d) {
     return text;
 }
 
+// The nearest year is counted in days from the day shown, not in whole years.
 TEST(DateField, TwoDigitsMeanTheNearestYear) {
     struct Case {
-        int yy;
-        int shown;
+        const char* typed;
+        CalendarDate shown;
         int year;
     };
     const Case cases[] = {
-        {26, 2026, 2026}, {27, 2026, 2027}, {94, 2026, 1994}, {76, 2026, 1976}, // 1976 and 2076 tie
-        {75, 2026, 2075}, {0, 1999, 2000},  {99, 2000, 1999}, {93, 1993, 1993},
-        {5, 1905, 1905},  {99, 1900, 1899}, {50, 2000, 1950},
+        {"06/01/26", Day(6, 1, 2026), 2026},
+        {"06/01/27", Day(6, 1, 2026), 2027},
+        {"06/01/94", Day(6, 1, 2026), 1994},
+        {"06/01/75", Day(6, 1, 2026), 2075},
+        {"01/01/00", Day(12, 31, 1999), 2000},
+        {"12/31/99", Day(1, 1, 2000), 1999},
+        {"06/01/93", Day(6, 1, 1993), 1993},
+        {"01/05/05", Day(1, 5, 1905), 1905},
+        {"12/31/99", Day(1, 1, 1900), 1899},
+        // Fifty years away each way: the days decide.
+        {"01/02/50", Day(12, 31, 2000), 2050},
+        {"12/30/50", Day(1, 1, 2000), 1950},
+        {"01/01/76", Day(6, 30, 2026), 2076},
+        {"12/31/76", Day(6, 30, 2026), 1976},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(NearestYear(c.yy, c.shown), c.year) << c.yy << " beside " << c.shown;
+        EXPECT_EQ(ReadDateFieldText(c.typed, c.shown).year, c.year)
+            << c.typed << " beside " << Full(c.shown);
+}
+
+// Four digits of the year mean that year, 1900-2099; six digits keep the
+// nearest-year rule; more or fewer digits are refused.
+TEST(DateField, TakesTheFullYearOfEightDigits) {
+    struct Case {
+        const char* typed;
+        int check;
+        const char* full; // beside 12/20/2026
+    };
+    const Case cases[] = {
+        {"07/04/2005", 0, "07/04/2005"}, {"05/30/1930", 0, "05/30/1930"},
+        {"01/01/1900", 0, "01/01/1900"}, {"12/31/2099", 0, "12/31/2099"},
+        {"02/29/2000", 0, "02/29/2000"}, {"07/04/05", 0, "07/04/2005"},
+        {"07/04/30", 0, "07/04/2030"},   {"12/31/1899", 1, nullptr},
+        {"01/01/2100", 1, nullptr},      {"02/30/2004", 1, nullptr},
+        {"13/01/2004", 1, nullptr},      {"07/04/200", 1, nullptr},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CheckDateFieldText(c.typed), c.check) << c.typed;
+        if (c.full != nullptr) {
+            EXPECT_EQ(Full(ReadDateFieldText(c.typed, Day(12, 20, 2026))), c.full) << c.typed;
+        }
+    }
 }
 
 TEST(DateField, ShowsTheLastTwoDigitsOfTheYear) {
@@ -75,6 +112,11 @@ TEST(DateField, ArrowsStepThroughMonthsYearsAndCenturies) {
         {"", Day(4, 30, 2026), true, "05/01/26", "05/01/2026"},          // an empty field
         {"13/01/26", Day(6, 15, 2026), false, "06/14/26", "06/14/2026"}, // no such month
         {"00/01/93", Day(6, 15, 2026), false, "06/14/26", "06/14/2026"},
+        // A text with four digits of the year keeps them.
+        {"05/30/1930", Day(5, 30, 1930), true, "05/31/1930", "05/31/1930"},
+        {"12/31/2049", Day(12, 31, 2049), true, "01/01/2050", "01/01/2050"},
+        {"03/01/2000", Day(3, 1, 2000), false, "02/29/2000", "02/29/2000"},
+        {"01/01/1900", Day(1, 1, 1900), false, "12/31/1899", "12/31/1899"},
     };
     for (const Case& c : cases) {
         char text[DateFieldTextSize];
