@@ -5,19 +5,14 @@
 
 #include "cli/arguments.h"
 #include "cli/birth_text.h"
+#include "cli/command_line.h"
+#include "cli/ics_export.h"
 #include "cli/json_output.h"
 #include "cli/json_writer.h"
 #include "cli/output_encoding.h"
 #include "cli/transit_calendar.h"
 
 namespace {
-
-constexpr int ExitUsage = 2;
-
-int Fail(const char* message, const char* argument) {
-    std::fprintf(stderr, "zodikon-cli: %s: \"%s\"\n", message, argument);
-    return ExitUsage;
-}
 
 void PrintDayLine(void*) {
     char day[FullDateSize];
@@ -41,15 +36,34 @@ void WriteDayJson(void* context) {
 } // namespace
 
 int RunCalendarCommand(int argc, char** argv) {
-    if (argc != 5) {
-        std::fputs("usage: zodikon-cli calendar BIRTHTEXT MM/DD/YYYY MM/DD/YYYY\n", stderr);
-        return ExitUsage;
+    if (argc < 5)
+        return MissingArguments("calendar");
+    bool ics = false;
+    const char* variant = nullptr;
+    const char* name = nullptr;
+    for (int i = 5; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--ics") == 0)
+            ics = true;
+        else if (std::strcmp(argv[i], "--variant") == 0 && i + 1 < argc)
+            variant = argv[++i];
+        else if (std::strcmp(argv[i], "--name") == 0 && i + 1 < argc)
+            name = argv[++i];
+        else
+            return ExtraArgument("calendar", argv[i]);
     }
+    if (!ics && (variant != nullptr || name != nullptr))
+        return Fail("--variant and --name go with --ics",
+                    variant != nullptr ? "--variant" : "--name");
+    if (ics && JsonOutput)
+        return Fail("--ics writes iCalendar, not JSON: leave out one of them", "--json");
+    if (variant != nullptr && std::strcmp(variant, "serious") != 0 &&
+        std::strcmp(variant, "silly") != 0)
+        return Fail("the variant is serious or silly", variant);
     CalendarDate first, last;
     if (!ParseFullDate(argv[3], first))
-        return Fail("not a date MM/DD/YYYY", argv[3]);
+        return Fail(DateProblem, argv[3]);
     if (!ParseFullDate(argv[4], last))
-        return Fail("not a date MM/DD/YYYY", argv[4]);
+        return Fail(DateProblem, argv[4]);
     if (DateBefore(last, first))
         return Fail("the range ends before it starts", argv[4]);
     if (DayNumberOf(last.month, last.day, last.year) >
@@ -59,6 +73,17 @@ int RunCalendarCommand(int argc, char** argv) {
     if (!BuildChartFor(argv[2]))
         return Fail(BirthTextProblem, argv[2]);
 
+    if (ics) {
+        IcsRequest request;
+        request.birthText = argv[2];
+        if (name != nullptr) {
+            const std::string programName = UserTextToProgram(name);
+            request.name = ProgramTextToUtf8(programName.data(), programName.size());
+        }
+        request.serious = variant == nullptr || std::strcmp(variant, "serious") == 0;
+        PrintTransitCalendarIcs(request, first, last);
+        return 0;
+    }
     if (!JsonOutput) {
         ForEachTransitDay(first, last, PrintDayLine, nullptr);
         return 0;

@@ -39,7 +39,7 @@ const char* RowKindName(std::uint16_t kind) {
 } // namespace
 
 void FormatFullDate(char text[FullDateSize], const CalendarDate& date) {
-    std::snprintf(text, FullDateSize, "%02d/%02d/%04d", date.month, date.day, date.year % 10000);
+    std::snprintf(text, FullDateSize, "%02d/%02d/%04d", date.month, date.day, date.year);
 }
 
 void PrintPositionsJson(const CalendarDate& date) {
@@ -127,6 +127,12 @@ void PrintReportJson(const char* birthText, const char* title, const char* text,
     json.Key("text").String(ProgramTextToUtf8(lines.data(), lines.size())).EndObject().Finish();
 }
 
+int BirthYearOfRecord() {
+    char birthDate[BirthDateTextSize];
+    FormatBirthDate(birthDate);
+    return ReadBirthDateText(birthDate).year;
+}
+
 void PrintRecordJson() {
     JsonWriter json;
     json.BeginObject()
@@ -134,6 +140,10 @@ void PrintRecordJson() {
         .String(Field(BirthRecord.name, sizeof BirthRecord.name))
         .Key("birthDate")
         .String(Field(BirthRecord.birthDate, sizeof BirthRecord.birthDate))
+        .Key("birthYear")
+        .Number(long{BirthYearOfRecord()})
+        .Key("birthYearFrom")
+        .String(FullBirthYear != NoFullBirthYear ? "extension" : "birthDate")
         .Key("birthTime")
         .String(Field(BirthRecord.birthTime, sizeof BirthRecord.birthTime))
         .Key("mapX")

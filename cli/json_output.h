@@ -9,7 +9,7 @@
 // Set by --json on the command line.
 extern bool JsonOutput;
 
-// The date as the program writes it, MM/DD/YYYY.
+// The date as the program writes it, MM/DD/YYYY (more digits after 9999).
 constexpr int FullDateSize = 16;
 void FormatFullDate(char text[FullDateSize], const CalendarDate& date);
 
@@ -23,5 +23,8 @@ void PrintTransitsJson(const char* birthText, const CalendarDate& date);
 // title and text in the program's encoding.
 void PrintReportJson(const char* birthText, const char* title, const char* text,
                      std::size_t length);
+// The whole birth year of BirthRecord: from the record's extension when it
+// has one, else 1900 + its two-digit year.
+int BirthYearOfRecord();
 // BirthRecord, as loaded from its file.
 void PrintRecordJson();

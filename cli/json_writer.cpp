@@ -75,6 +75,12 @@ JsonWriter& JsonWriter::Number(long value) {
     return *this;
 }
 
+JsonWriter& JsonWriter::Bool(bool value) {
+    BeforeValue();
+    text_ += value ? "true" : "false";
+    return *this;
+}
+
 JsonWriter& JsonWriter::Number(double value) {
     BeforeValue();
     if (!std::isfinite(value)) {

@@ -1,5 +1,5 @@
 // A JSON document written to standard output as it is built: objects,
-// arrays, strings (UTF-8 in, escaped as JSON needs) and integers.
+// arrays, strings (UTF-8 in, escaped as JSON needs), numbers and booleans.
 #pragma once
 
 #include <string>
@@ -16,6 +16,7 @@ class JsonWriter {
     JsonWriter& String(const std::string& utf8);
     JsonWriter& Number(long value);
     JsonWriter& Number(double value);
+    JsonWriter& Bool(bool value);
     // Ends the document with a line break and prints it.
     void Finish();
 

@@ -37,8 +37,18 @@ std::string Convert(const char* to, const char* from, const char* text, std::siz
     return out;
 }
 
+// The locale's character set. The C (POSIX) locale names ASCII, but text
+// passes through it as bytes: there the program reads and writes UTF-8, so
+// that a name typed in UTF-8 comes back as it was typed.
+std::string LocaleCodeset() {
+    const char* locale = std::setlocale(LC_CTYPE, nullptr);
+    if (locale != nullptr && (std::strcmp(locale, "C") == 0 || std::strcmp(locale, "POSIX") == 0))
+        return "UTF-8";
+    return nl_langinfo(CODESET);
+}
+
 std::string LocaleTarget() {
-    return std::string(nl_langinfo(CODESET)) + "//TRANSLIT";
+    return LocaleCodeset() + "//TRANSLIT";
 }
 
 } // namespace
@@ -71,5 +81,5 @@ std::string ProgramTextToUtf8(const char* text, std::size_t length) {
 std::string UserTextToProgram(const char* text) {
     if (KeepProgramBytes)
         return text;
-    return Convert("WINDOWS-1252//TRANSLIT", nl_langinfo(CODESET), text, std::strlen(text));
+    return Convert("WINDOWS-1252//TRANSLIT", LocaleCodeset().c_str(), text, std::strlen(text));
 }

@@ -1,35 +1,27 @@
 #include "cli/report_commands.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include <win16/win16.h>
 
 #include "cli/arguments.h"
 #include "cli/birth_text.h"
+#include "cli/command_line.h"
 #include "cli/json_output.h"
+#include "cli/json_writer.h"
 #include "cli/output_encoding.h"
 #include "ephemeris/calendar.h"
 #include "ephemeris/chart.h"
 #include "horoscope/report.h"
+#include "horoscope/text_check/text_check.h"
 #include "horoscope/transits.h"
-#include "text_check.h"
 
 namespace {
-
-constexpr int ExitUsage = 2;
-
-int Usage(const char* usage) {
-    std::fprintf(stderr, "usage: zodikon-cli %s\n", usage);
-    return ExitUsage;
-}
-
-int Fail(const char* message, const char* argument) {
-    std::fprintf(stderr, "zodikon-cli: %s: \"%s\"\n", message, argument);
-    return ExitUsage;
-}
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -44,16 +36,17 @@ int Digits(const char* text, int count) {
 
 } // namespace
 
-// A full date MM/DD/YYYY of the program's calendar (every fourth year leap).
+// A date MM/DD/YYYY or MM/DD/YY of the program's calendar (every fourth year leap).
 bool ParseFullDate(const char* text, CalendarDate& date) {
-    if (std::strlen(text) != 10 || text[2] != '/' || text[5] != '/')
+    const std::size_t length = std::strlen(text);
+    if ((length != 10 && length != 8) || text[2] != '/' || text[5] != '/')
         return false;
-    for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
-        if (!IsDigit(text[i]))
+    for (std::size_t i = 0; i < length; ++i)
+        if (i != 2 && i != 5 && !IsDigit(text[i]))
             return false;
     int month = Digits(text, 2);
     int day = Digits(text + 3, 2);
-    int year = Digits(text + 6, 4);
+    int year = length == 10 ? Digits(text + 6, 4) : 1900 + Digits(text + 6, 2);
     if (month < 1 || month > 12 || day < 1 || year < 1 ||
         !DayFitsMonth(day, month, static_cast<float>(year)))
         return false;
@@ -74,9 +67,8 @@ bool BuildChartFor(const char* birthText) {
 }
 
 int RunReportCommand(int argc, char** argv) {
-    const char* usage = "report BIRTHTEXT MM/DD/YYYY [--silly] [--name NAME]";
     if (argc < 4)
-        return Usage(usage);
+        return MissingArguments("report");
     BOOL serious = TRUE;
     std::string name;
     for (int i = 4; i < argc; ++i) {
@@ -85,10 +77,10 @@ int RunReportCommand(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--name") == 0 && i + 1 < argc)
             name = UserTextToProgram(argv[++i]);
         else
-            return Usage(usage);
+            return ExtraArgument("report", argv[i]);
     }
     if (!ParseFullDate(argv[3], HoroscopeDate))
-        return Fail("not a date MM/DD/YYYY", argv[3]);
+        return Fail(DateProblem, argv[3]);
     if (!BuildChartFor(argv[2]))
         return Fail(BirthTextProblem, argv[2]);
     FindTransits(HoroscopeDate);
@@ -114,32 +106,103 @@ int RunReportCommand(int argc, char** argv) {
     return 0;
 }
 
-int RunSignCommand(int argc, char** argv) {
-    if (argc != 3)
-        return Usage("sign BIRTHTEXT");
+int RunSignCommand(int, char** argv) {
     if (!BuildChartFor(argv[2]))
         return Fail(BirthTextProblem, argv[2]);
     DWORD size = 0;
     const HGLOBAL text = LoadTextResource(SunSignTextName(), size);
     if (text == 0)
         return Fail("no text for the sign", SunSignTextName());
-    const void* bytes = LockResource(text);
-    PrintProgramText(static_cast<const char*>(bytes), TextLength(bytes, size));
+    const char* bytes = static_cast<const char*>(LockResource(text));
+    const DWORD length = TextLength(bytes, size);
+    if (JsonOutput) {
+        std::string lines;
+        for (DWORD i = 0; i < length; ++i)
+            if (bytes[i] != '\r')
+                lines += bytes[i];
+        // Without the resource's framing line breaks.
+        lines.erase(0, lines.find_first_not_of('\n'));
+        while (!lines.empty() && lines.back() == '\n')
+            lines.pop_back();
+        JsonWriter json;
+        json.BeginObject()
+            .Key("birthDate")
+            .String(ProgramTextToUtf8(argv[2], std::strlen(argv[2])))
+            .Key("sign")
+            .String(SunSignTextName())
+            .Key("text")
+            .String(ProgramTextToUtf8(lines.data(), lines.size()))
+            .EndObject()
+            .Finish();
+    } else {
+        PrintProgramText(bytes, length);
+    }
     FreeResource(text);
     return 0;
 }
 
-int RunTextsCommand(int argc, char** argv) {
-    if (argc > 3)
-        return Usage("texts [RESOURCES_DIRECTORY]");
-    std::string directory;
-    if (argc == 3)
-        directory = argv[2];
-    else if (const char* source = std::getenv("ZODIKON_SOURCE_DIR"))
-        directory = std::string(source) + "/resources";
+namespace {
+
+// The texts as the program carries them, each turned back into the form of
+// its source file: UTF-8, without the resource's framing line breaks, ending
+// with one line feed.
+std::vector<TextFile> CarriedTexts() {
+    std::vector<TextFile> texts;
+    for (const std::string& name : ExpectedTextNames()) {
+        DWORD size = 0;
+        const HGLOBAL text = LoadTextResource(name.c_str(), size);
+        if (text == 0)
+            continue;
+        const char* bytes = static_cast<const char*>(LockResource(text));
+        std::string_view body(bytes, TextLength(bytes, size));
+        if (body.starts_with("\r\n"))
+            body.remove_prefix(2);
+        if (body.ends_with("\r\n"))
+            body.remove_suffix(2);
+        std::string lines;
+        for (char c : body)
+            if (c != '\r')
+                lines += c;
+        texts.push_back(
+            {name, name + " (carried)", ProgramTextToUtf8(lines.data(), lines.size()) + "\n"});
+        FreeResource(text);
+    }
+    return texts;
+}
+
+void PrintTextCheckJson(const TextCheckReport& report) {
+    JsonWriter json;
+    json.BeginObject()
+        .Key("expected")
+        .Number(long{report.expected})
+        .Key("present")
+        .Number(long{report.present})
+        .Key("passed")
+        .Bool(TextCheckPassed(report));
+    for (const auto& [key, list] :
+         {std::pair{"missing", &report.missing}, std::pair{"problems", &report.problems},
+          std::pair{"notes", &report.notes}}) {
+        json.Key(key).BeginArray();
+        for (const std::string& item : *list)
+            json.String(item);
+        json.EndArray();
+    }
+    json.EndObject().Finish();
+}
+
+} // namespace
+
+// Every text the program looks up must be there: a missing one fails.
+int RunTextsCommand(int, char**) {
+    const std::vector<TextFile> texts = CarriedTexts();
+    std::vector<std::string> names;
+    for (const TextFile& text : texts)
+        names.push_back(text.name);
+    TextCheckReport report = CheckTexts(texts, names);
+    report.requireAll = true;
+    if (JsonOutput)
+        PrintTextCheckJson(report);
     else
-        directory = ZODIKON_RESOURCES_DIR;
-    const TextCheckReport report = CheckTextDirectory(directory);
-    PrintTextCheckReport(report, stdout);
+        PrintTextCheckReport(report, stdout);
     return TextCheckPassed(report) ? 0 : 1;
 }

@@ -2,7 +2,7 @@
 // every command reads them or refuses them with status 1 or 2. A record file
 // is named by a bare name only (looked for in the current folder and the
 // private data folder), a calendar spans at most a year, and the texts
-// command, which reads the resource folder rather than its arguments, is
+// command, which checks all the compiled texts whatever its arguments, is
 // left out.
 #include <cstdint>
 #include <cstdio>

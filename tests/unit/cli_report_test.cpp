@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "cp1252.h"
+#include "horoscope/text_check/cp1252.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ std::string ShownText(const std::string& name) {
     utf8 << in.rdbuf();
     std::string text = utf8.str(), shown;
     text.pop_back();
-    rc::CharsetProblem problem;
-    EXPECT_TRUE(rc::Utf8ToCp1252(text, shown, problem)) << name;
+    charset::CharsetProblem problem;
+    EXPECT_TRUE(charset::Utf8ToCp1252(text, shown, problem)) << name;
     return "\n" + shown + "\n";
 }
 
@@ -114,6 +114,7 @@ TEST(CliJson, EscapesWhatJsonCannotCarryAsItIs) {
     std::fclose(file);
     EXPECT_EQ(RunCli("--json record " + path),
               "{\"name\":\"Ann \\\"Jo\\\" O\\\\Neil\\tcaf\xC3\xA9\",\"birthDate\":\"01/20/90\","
+              "\"birthYear\":1990,\"birthYearFrom\":\"birthDate\","
               "\"birthTime\":\"12:30\",\"mapX\":0,\"mapY\":0,\"mapFractionX\":0,"
               "\"mapFractionY\":0}\n");
     std::remove(path.c_str());

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "text_check.h"
+#include "horoscope/text_check/text_check.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // text is malformed (or, once texts.rc lists every text, when one is missing).
 #include <cstdio>
 
-#include "text_check.h"
+#include "horoscope/text_check/text_check.h"
 
 int main(int argc, char** argv) {
     if (argc > 2) {

@@ -1,6 +1,6 @@
 #include "file_resources.h"
 
-#include "cp1252.h"
+#include "horoscope/text_check/cp1252.h"
 
 namespace rc {
 namespace {
@@ -57,8 +57,8 @@ bool MakeTextResource(std::string_view utf8, std::vector<std::uint8_t>& out, std
         return false;
     }
     std::string text;
-    CharsetProblem problem;
-    if (!Utf8ToCp1252(utf8, text, problem)) {
+    charset::CharsetProblem problem;
+    if (!charset::Utf8ToCp1252(utf8, text, problem)) {
         error = problem.what + " at byte " + std::to_string(problem.offset);
         return false;
     }

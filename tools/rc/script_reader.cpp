@@ -4,9 +4,9 @@
 #include <map>
 #include <memory>
 
-#include "cp1252.h"
 #include "dialog_template.h"
 #include "file_resources.h"
+#include "horoscope/text_check/cp1252.h"
 #include "menu_template.h"
 #include "script_lexer.h"
 #include "style_names.h"
@@ -150,8 +150,8 @@ class Reader {
     std::string readText(const char* what) {
         const std::string utf8 = readString(what);
         std::string text;
-        CharsetProblem problem;
-        if (!Utf8ToCp1252(utf8, text, problem))
+        charset::CharsetProblem problem;
+        if (!charset::Utf8ToCp1252(utf8, text, problem))
             fail(std::string(what) + ": " + problem.what);
         return text;
     }

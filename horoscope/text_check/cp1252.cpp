@@ -1,10 +1,10 @@
-#include "cp1252.h"
+#include "horoscope/text_check/cp1252.h"
 
 #include <array>
 #include <cstdint>
 #include <cstdio>
 
-namespace rc {
+namespace charset {
 namespace {
 
 // Code points of the bytes 0x80-0x9F; 0 where Windows-1252 leaves the byte unused.
@@ -78,4 +78,4 @@ bool Utf8ToCp1252(std::string_view utf8, std::string& out, CharsetProblem& probl
     return true;
 }
 
-} // namespace rc
+} // namespace charset

@@ -1,4 +1,4 @@
-#include "text_check.h"
+#include "horoscope/text_check/text_check.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,8 +11,8 @@
 #include <sstream>
 #include <string_view>
 
-#include "cp1252.h"
 #include "ephemeris/chart.h"
+#include "horoscope/text_check/cp1252.h"
 
 namespace {
 
@@ -183,8 +183,8 @@ Checked CheckForm(const TextFile& file, TextCheckReport& report) {
     else if (utf8.pop_back(); !utf8.empty() && (utf8.back() == '\n' || utf8.back() == '\r'))
         problem("ends with more than one line break");
     std::string body;
-    rc::CharsetProblem charset;
-    if (!rc::Utf8ToCp1252(utf8, body, charset)) {
+    charset::CharsetProblem charset;
+    if (!charset::Utf8ToCp1252(utf8, body, charset)) {
         problem(charset.what + " at byte " + std::to_string(charset.offset));
         return {};
     }

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace rc {
+namespace charset {
 
 struct CharsetProblem {
     std::size_t offset = 0; // byte offset in the UTF-8 input
@@ -16,4 +16,4 @@ struct CharsetProblem {
 // that Windows-1252 has no code for.
 bool Utf8ToCp1252(std::string_view utf8, std::string& out, CharsetProblem& problem);
 
-} // namespace rc
+} // namespace charset
