@@ -8,7 +8,15 @@
 #include "gdi/surface.h"
 #include "kernel/clock.h"
 #include "user/start_up.h"
-#include "user/wm/window_internal.h"
+#include "user/wm/caret.h"
+#include "user/wm/focus.h"
+#include "user/wm/input.h"
+#include "user/wm/paint.h"
+#include "user/wm/posted_messages.h"
+#include "user/wm/timers.h"
+#include "user/wm/window_class.h"
+#include "user/wm/window_dc.h"
+#include "user/wm/window_object.h"
 #include "win16/automation_message_box.h"
 #include "win16/kernel.h"
 
@@ -107,9 +115,9 @@ void StartHeadless(int width, int height) {
     for (HWND h : AllWindows())
         if (Window* w = FindWindowObject(h))
             ForgetPainting(*w);
-    ResetPainting();
+    ResetWindowDCs();
     ResetWindowManager();
-    ResetMessageQueue();
+    ResetPostedMessages();
     ResetTimers();
     ResetCaret();
     ResetFocus();

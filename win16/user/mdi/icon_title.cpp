@@ -5,7 +5,8 @@
 #include <map>
 
 #include "user/mdi/mdi_internal.h"
-#include "user/wm/window_internal.h"
+#include "user/wm/icon_layout.h"
+#include "user/wm/window_object.h"
 #include "win16/gdi.h"
 
 namespace win16::user::mdi {

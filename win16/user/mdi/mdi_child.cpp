@@ -1,7 +1,6 @@
 // DefMDIChildProc, the default procedure of a document window, and
 // TranslateMDISysAccel, the document windows' keys.
 #include "user/mdi/mdi_internal.h"
-#include "user/wm/window_internal.h"
 
 using namespace win16::user::mdi;
 

@@ -9,7 +9,8 @@
 #include "user/mdi/mdi_internal.h"
 #include "user/menus/menu_object.h"
 #include "user/menus/menu_window.h"
-#include "user/wm/window_internal.h"
+#include "user/wm/icon_layout.h"
+#include "user/wm/region.h"
 #include "win16/gdi.h"
 
 namespace win16::user::mdi {

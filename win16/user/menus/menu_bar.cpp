@@ -4,8 +4,10 @@
 
 #include "user/menus/menu_window.h"
 #include "user/wm/classic_painter.h"
+#include "user/wm/nonclient.h"
 #include "user/wm/nonclient_hooks.h"
-#include "user/wm/window_internal.h"
+#include "user/wm/paint.h"
+#include "user/wm/window_object.h"
 #include "win16/gdi.h"
 
 namespace win16::user {

@@ -6,8 +6,9 @@
 #include <algorithm>
 
 #include "user/menus/menu_window.h"
+#include "user/wm/nonclient.h"
 #include "user/wm/nonclient_hooks.h"
-#include "user/wm/window_internal.h"
+#include "user/wm/window_object.h"
 
 namespace win16::user {
 namespace {

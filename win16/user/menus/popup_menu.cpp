@@ -7,7 +7,7 @@
 
 #include "user/menus/menu_window.h"
 #include "user/wm/classic_painter.h"
-#include "user/wm/window_internal.h"
+#include "user/wm/region.h"
 #include "win16/gdi.h"
 
 namespace win16::user {

@@ -5,7 +5,6 @@
 #include <map>
 
 #include "user/menus/menu_window.h"
-#include "user/wm/window_internal.h"
 #include "win16/gdi.h"
 
 namespace win16::user {

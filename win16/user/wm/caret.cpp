@@ -1,10 +1,11 @@
 // The caret: one for the whole system, owned by one window, drawn by
 // inverting its rectangle in the owner's client area and blinking on a timer
 // of its own. Hidden while a window that may paint over it paints.
+#include "user/wm/caret.h"
+
 #include <algorithm>
 #include <vector>
 
-#include "user/wm/window_internal.h"
 #include "win16/gdi.h"
 
 using namespace win16::user;

@@ -3,8 +3,12 @@
 #include <cstring>
 
 #include "backend/backend.h"
+#include "user/wm/nonclient.h"
 #include "user/wm/nonclient_hooks.h"
-#include "user/wm/window_internal.h"
+#include "user/wm/paint.h"
+#include "user/wm/window_object.h"
+#include "user/wm/window_pos.h"
+#include "user/wm/window_tracking.h"
 #include "win16/gdi.h"
 
 using namespace win16::user;

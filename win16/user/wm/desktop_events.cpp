@@ -1,25 +1,18 @@
 // What the desktop's window manager does to the program's top-level windows,
 // followed by the layer: moves and sizes, close requests, iconifying, and the
 // keyboard focus coming and going between programs.
-#include "backend/backend.h"
+#include "user/wm/desktop_events.h"
+
+#include "user/wm/focus.h"
+#include "user/wm/input_state.h"
 #include "user/wm/nonclient_hooks.h"
-#include "user/wm/window_internal.h"
+#include "user/wm/window_object.h"
+#include "user/wm/window_tracking.h"
 
 using namespace win16::user;
 using Kind = win16::backend::InputEvent::Kind;
 
 namespace {
-
-// The window that a disabled owner's input goes to instead: the last
-// enabled, shown top-level window that it owns (its modal box).
-HWND ModalWindowOf(const Window& owner) {
-    for (HWND h : Desktop().children) {
-        Window* w = FindWindowObject(h);
-        if (w && w->owner == owner.handle && (w->style & WS_VISIBLE) && !(w->style & WS_DISABLED))
-            return h;
-    }
-    return 0;
-}
 
 void FollowPlacement(Window& w, const RECT& r) {
     if (w.style & WS_MINIMIZE)
@@ -55,7 +48,8 @@ void Deactivated() {
     if (Hooks().cancelMenus)
         Hooks().cancelMenus();
     ReleaseCapture();
-    ForgetHeldInput();
+    ForgetHeldKeys();
+    EndTracking();
     if (HWND active = ActiveWindow())
         SendMessage(active, WM_NCACTIVATE, FALSE, 0);
 }
@@ -63,16 +57,6 @@ void Deactivated() {
 } // namespace
 
 namespace win16::user {
-
-void BringModalWindowForward(Window& owner) {
-    HWND modal = ModalWindowOf(owner);
-    Window* w = FindWindowObject(modal);
-    if (!w)
-        return;
-    if (ActiveWindow() != modal)
-        ActivateWindow(modal, WA_ACTIVE);
-    backend::Current().raiseWindow(modal);
-}
 
 void TakeDesktopEvent(const backend::InputEvent& e) {
     if (e.kind == Kind::Deactivated) {

@@ -1,6 +1,9 @@
 // Keyboard focus, the active top-level window and mouse capture.
+#include "user/wm/focus.h"
+
 #include "backend/backend.h"
-#include "user/wm/window_internal.h"
+#include "user/wm/window_object.h"
+#include "user/wm/z_order.h"
 
 using namespace win16::user;
 
@@ -30,6 +33,17 @@ Window* MinimizedAncestor(Window& w) {
 bool IsMinimized(HWND hwnd) {
     Window* w = FindWindowObject(hwnd);
     return w && (w->style & WS_MINIMIZE);
+}
+
+// The window that a disabled owner's input goes to instead: the last
+// enabled, shown top-level window that it owns (its modal box).
+HWND ModalWindowOf(const Window& owner) {
+    for (HWND h : Desktop().children) {
+        Window* w = FindWindowObject(h);
+        if (w && w->owner == owner.handle && (w->style & WS_VISIBLE) && !(w->style & WS_DISABLED))
+            return h;
+    }
+    return 0;
 }
 
 } // namespace
@@ -114,6 +128,16 @@ void FocusOntoMinimized(HWND hwnd) {
 void FocusBackIntoRestored(HWND hwnd) {
     if (State().focus == hwnd)
         SendMessage(hwnd, WM_SETFOCUS, hwnd, 0);
+}
+
+void BringModalWindowForward(Window& owner) {
+    HWND modal = ModalWindowOf(owner);
+    Window* w = FindWindowObject(modal);
+    if (!w)
+        return;
+    if (ActiveWindow() != modal)
+        ActivateWindow(modal, WA_ACTIVE);
+    backend::Current().raiseWindow(modal);
 }
 
 void ResetFocus() {

@@ -1,9 +1,10 @@
 // Where minimized windows sit: icons in rows from the bottom of their
 // parent's client area up, each row tall enough for an icon and its title of
 // up to four lines below it.
+#include "user/wm/icon_layout.h"
+
 #include <algorithm>
 
-#include "user/wm/window_internal.h"
 #include "win16/gdi.h"
 
 namespace win16::user {

@@ -1,14 +1,19 @@
 // Input: turning the backend's mouse and keyboard events into messages as
 // they are taken from the queue (hit testing, activation by click, double
-// clicks, capture, the key state), and the layer's own moving and sizing of
-// windows by their captions and borders.
+// clicks, capture, the key state); a drag in progress and the desktop's own
+// events are handed on as they come.
+#include "user/wm/input.h"
+
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 
 #include "backend/backend.h"
+#include "user/wm/desktop_events.h"
+#include "user/wm/focus.h"
+#include "user/wm/input_state.h"
 #include "user/wm/nonclient_hooks.h"
-#include "user/wm/window_internal.h"
+#include "user/wm/window_object.h"
+#include "user/wm/window_tracking.h"
 #include "win16/kernel.h"
 
 using namespace win16::user;
@@ -25,22 +30,8 @@ struct LastPress {
     bool client = true;
 };
 
-struct Tracking {
-    HWND hwnd = 0;
-    int edge = 0;        // 0 moves; otherwise the HTLEFT.. HTBOTTOMRIGHT edge being dragged
-    bool byKeys = false; // moved or sized with the arrow keys (the system menu's Move, Size)
-    POINT start{0, 0};
-    POINT keyPoint{0, 0}; // where the arrow keys have taken the imagined mouse
-    RECT startRect{0, 0, 0, 0};
-    POINT minSize{0, 0};
-    POINT maxSize{0, 0};
-};
-
 struct InputState {
-    std::array<BYTE, 256> keys{};
-    POINT cursor{0, 0};
     LastPress lastPress;
-    Tracking tracking;
     HWND lastMouseWindow = 0; // the window of the last mouse message
     // Key presses (InputEvent::keyPress): the last taken, and the last that
     // TranslateMessage was asked for. A key's text counts only when its press
@@ -48,7 +39,6 @@ struct InputState {
     // manager types nothing.
     unsigned takenKeyPress = 0;
     unsigned translatedKeyPress = 0;
-    bool mouseSeen = false; // the cursor has been put somewhere by the mouse
 };
 
 InputState& Input() {
@@ -57,14 +47,7 @@ InputState& Input() {
 }
 
 bool Down(int vk) {
-    return (Input().keys[static_cast<std::size_t>(vk & 0xFF)] & 0x80) != 0;
-}
-
-void SetKey(int vk, bool down) {
-    BYTE& k = Input().keys[static_cast<std::size_t>(vk & 0xFF)];
-    if (down && !(k & 0x80))
-        k ^= 0x01; // the toggle flips on each press
-    k = static_cast<BYTE>(down ? (k | 0x80) : (k & ~0x80));
+    return IsKeyDown(vk);
 }
 
 int ButtonKey(int button) {
@@ -111,103 +94,6 @@ bool MouseInRange(UINT first, UINT last) {
 
 bool KeyInRange(UINT first, UINT last) {
     return (first == 0 && last == 0) || (first <= WM_KEYLAST && last >= WM_KEYFIRST);
-}
-
-// --- Moving and sizing by the mouse ---------------------------------------
-
-void FollowTracking(POINT screen) {
-    Tracking& t = Input().tracking;
-    Window* w = FindWindowObject(t.hwnd);
-    if (!w) {
-        t = Tracking{};
-        return;
-    }
-    int dx = screen.x - t.start.x, dy = screen.y - t.start.y;
-    RECT r = t.startRect;
-    if (t.edge == 0) {
-        r = OffsetRectBy(r, dx, dy);
-    } else {
-        bool left = t.edge == HTLEFT || t.edge == HTTOPLEFT || t.edge == HTBOTTOMLEFT;
-        bool right = t.edge == HTRIGHT || t.edge == HTTOPRIGHT || t.edge == HTBOTTOMRIGHT;
-        bool top = t.edge == HTTOP || t.edge == HTTOPLEFT || t.edge == HTTOPRIGHT;
-        bool bottom = t.edge == HTBOTTOM || t.edge == HTBOTTOMLEFT || t.edge == HTBOTTOMRIGHT;
-        if (left)
-            r.left = std::clamp(r.left + dx, r.right - t.maxSize.x, r.right - t.minSize.x);
-        if (right)
-            r.right = std::clamp(r.right + dx, r.left + t.minSize.x, r.left + t.maxSize.x);
-        if (top)
-            r.top = std::clamp(r.top + dy, r.bottom - t.maxSize.y, r.bottom - t.minSize.y);
-        if (bottom)
-            r.bottom = std::clamp(r.bottom + dy, r.top + t.minSize.y, r.top + t.maxSize.y);
-    }
-    SetWindowPos(t.hwnd, 0, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    UpdateWindow(t.hwnd);
-}
-
-// The events of a drag in progress go to the drag; true when one was eaten.
-// Arrow keys move the window (or its edge) 8 pixels at a time; Enter or a
-// click ends, Escape puts the window back.
-bool KeyTrackingTakes(const InputEvent& e) {
-    Tracking& t = Input().tracking;
-    if (e.kind == Kind::ButtonDown || (e.kind == Kind::KeyDown && e.virtualKey == VK_RETURN)) {
-        t = Tracking{};
-        return true;
-    }
-    if (e.kind != Kind::KeyDown)
-        return e.kind != Kind::Quit;
-    constexpr int kStep = 8;
-    int dx = 0, dy = 0, edge = 0;
-    switch (e.virtualKey) {
-        case VK_LEFT:
-            dx = -kStep, edge = HTLEFT;
-            break;
-        case VK_RIGHT:
-            dx = kStep, edge = HTRIGHT;
-            break;
-        case VK_UP:
-            dy = -kStep, edge = HTTOP;
-            break;
-        case VK_DOWN:
-            dy = kStep, edge = HTBOTTOM;
-            break;
-        default:
-            return true;
-    }
-    if (t.edge < 0) // sizing: the first arrow picks the edge
-        t.edge = edge;
-    t.keyPoint = POINT{t.keyPoint.x + dx, t.keyPoint.y + dy};
-    FollowTracking(t.keyPoint);
-    return true;
-}
-
-bool TrackingTakes(const InputEvent& e) {
-    Tracking& t = Input().tracking;
-    if (e.kind == Kind::KeyDown && t.hwnd && e.virtualKey == VK_ESCAPE) {
-        Tracking was = t;
-        t = Tracking{};
-        SetWindowPos(was.hwnd, 0, was.startRect.left, was.startRect.top,
-                     was.startRect.right - was.startRect.left,
-                     was.startRect.bottom - was.startRect.top, SWP_NOZORDER | SWP_NOACTIVATE);
-        return true;
-    }
-    if (t.hwnd && t.byKeys)
-        return KeyTrackingTakes(e);
-    bool mouse = e.kind == Kind::MouseMove || e.kind == Kind::ButtonUp;
-    if (!mouse)
-        return t.hwnd != 0 && e.kind != Kind::Quit;
-    POINT at = e.pt;
-    if (TrackCaptionBox(at, e.kind == Kind::ButtonUp))
-        return true;
-    if (!t.hwnd)
-        return false;
-    // The backend knows where the mouse is on the whole screen, also while
-    // the window under it moves.
-    at = win16::backend::Current().mousePosition();
-    FollowTracking(at);
-    if (e.kind == Kind::ButtonUp)
-        t = Tracking{};
-    return true;
 }
 
 // --- Mouse events ------------------------------------------------------------
@@ -260,11 +146,10 @@ bool IsDoubleClick(HWND hwnd, int button, const InputEvent& e, bool client) {
 // the capture); false when it makes none.
 bool MouseMessage(const InputEvent& e, MSG* msg) {
     InputState& in = Input();
-    in.cursor = e.pt;
-    in.mouseSeen = true;
+    SetCursorPosition(e.pt);
     bool down = e.kind == Kind::ButtonDown, up = e.kind == Kind::ButtonUp;
     if (down || up)
-        SetKey(ButtonKey(e.button), down);
+        SetKeyDown(ButtonKey(e.button), down);
     if (TrackingTakes(e))
         return false;
 
@@ -363,7 +248,7 @@ bool KeyMessage(const InputEvent& e, MSG* msg) {
     bool down = e.kind == Kind::KeyDown;
     bool wasDown = Down(e.virtualKey);
     if (e.kind != Kind::Char)
-        SetKey(e.virtualKey, down);
+        SetKeyDown(e.virtualKey, down);
     HWND focus = GetFocus();
     HWND target = focus ? focus : GetActiveWindow();
     if (!target)
@@ -388,7 +273,7 @@ bool KeyMessage(const InputEvent& e, MSG* msg) {
     msg->hwnd = target;
     msg->lParam = flags;
     msg->time = e.time;
-    msg->pt = in.cursor;
+    GetCursorPos(&msg->pt);
     return true;
 }
 
@@ -443,14 +328,16 @@ bool SynthesizeMouseMove() {
     if (!TakeLayoutChange())
         return false;
     bool held = Down(VK_LBUTTON) || Down(VK_RBUTTON) || Down(VK_MBUTTON);
-    if (!in.mouseSeen || held || GetCapture() || in.tracking.hwnd)
+    if (!MouseSeen() || held || GetCapture() || IsTracking())
         return false;
-    HWND under = WindowFromPoint(in.cursor);
+    POINT cursor;
+    GetCursorPos(&cursor);
+    HWND under = WindowFromPoint(cursor);
     if (!under || under == in.lastMouseWindow)
         return false;
     InputEvent e;
     e.kind = Kind::MouseMove;
-    e.pt = in.cursor;
+    e.pt = cursor;
     e.time = GetTickCount();
     win16::backend::QueueInput(e);
     return true;
@@ -462,8 +349,7 @@ void ForgetInputFor(HWND hwnd) {
         in.lastMouseWindow = 0;
     if (in.lastPress.hwnd == hwnd)
         in.lastPress = LastPress{};
-    if (in.tracking.hwnd == hwnd)
-        in.tracking = Tracking{};
+    ForgetTrackingFor(hwnd);
 }
 
 bool TakeInputMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
@@ -519,38 +405,6 @@ bool TakeInputMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove)
     }
 }
 
-void BeginTracking(HWND hwnd, WPARAM command, POINT screen) {
-    Window* w = FindWindowObject(hwnd);
-    if (!w)
-        return;
-    Tracking t;
-    t.hwnd = hwnd;
-    t.start = screen;
-    t.startRect = w->rect;
-    t.byKeys = (command & 0x000F) == 0;
-    t.keyPoint = screen;
-    if ((command & 0xFFF0) == SC_MOVE)
-        t.edge = 0;
-    else
-        t.edge = t.byKeys ? -1 : static_cast<int>(command & 0x000F) + HTLEFT - 1;
-    MINMAXINFO info{};
-    info.ptMinTrackSize = {GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
-    SIZE screenSize = win16::backend::Current().screenSize();
-    info.ptMaxTrackSize = {screenSize.cx + 8, screenSize.cy + 8};
-    SendMessage(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
-    t.minSize = info.ptMinTrackSize;
-    t.maxSize = POINT{std::max(info.ptMaxTrackSize.x, t.minSize.x),
-                      std::max(info.ptMaxTrackSize.y, t.minSize.y)};
-    Input().tracking = t;
-}
-
-void ForgetHeldInput() {
-    InputState& in = Input();
-    for (BYTE& k : in.keys)
-        k &= 0x01; // the toggles stay
-    in.tracking = Tracking{};
-}
-
 void NoteKeyTranslated() {
     Input().translatedKeyPress = Input().takenKeyPress;
 }
@@ -558,41 +412,13 @@ void NoteKeyTranslated() {
 void ResetInput() {
     InputState& in = Input();
     win16::backend::ClearInput();
-    in.keys.fill(0);
-    in.lastPress = LastPress{};
-    in.tracking = Tracking{};
-    in.cursor = POINT{0, 0};
-    in.lastMouseWindow = 0;
-    in.mouseSeen = false;
+    ResetInputState();
+    EndTracking();
+    in = InputState{};
     TakeLayoutChange();
-    in.takenKeyPress = 0;
-    in.translatedKeyPress = 0;
 }
 
 } // namespace win16::user
-
-int GetKeyState(int virtualKey) {
-    BYTE k = Input().keys[static_cast<std::size_t>(virtualKey & 0xFF)];
-    return static_cast<short>(((k & 0x80) ? 0x8000 : 0) | (k & 0x01));
-}
-
-int GetAsyncKeyState(int virtualKey) {
-    if (virtualKey == VK_LBUTTON || virtualKey == VK_RBUTTON || virtualKey == VK_MBUTTON) {
-        int button = virtualKey == VK_LBUTTON   ? ::win16::backend::kLeftButton
-                     : virtualKey == VK_RBUTTON ? ::win16::backend::kRightButton
-                                                : ::win16::backend::kMiddleButton;
-        bool down = (win16::backend::Current().mouseButtons() >> button) & 1;
-        return down ? static_cast<short>(0x8000) : 0;
-    }
-    return (Input().keys[static_cast<std::size_t>(virtualKey & 0xFF)] & 0x80)
-               ? static_cast<short>(0x8000)
-               : 0;
-}
-
-void GetCursorPos(LPPOINT point) {
-    if (point)
-        *point = Input().cursor;
-}
 
 UINT GetDoubleClickTime() {
     return 500;

@@ -1,50 +1,23 @@
 // The one message queue: posted messages first, then input, then the quit
 // request, then paint requests, then due timers; when there is nothing,
 // GetMessage sleeps in the backend until input arrives or a timer is due.
-#include <deque>
-
 #include "backend/backend.h"
-#include "user/wm/window_internal.h"
+#include "user/wm/input.h"
+#include "user/wm/paint.h"
+#include "user/wm/posted_messages.h"
+#include "user/wm/timers.h"
+#include "user/wm/window_dc.h"
+#include "user/wm/window_object.h"
 #include "win16/kernel.h"
 
 using namespace win16::user;
 
 namespace {
 
-struct QueueState {
-    std::deque<MSG> posted;
-    bool quitPosted = false;
-    int quitCode = 0;
-    MSG current{};
-    int sendDepth = 0;
-    // Destroyed windows whose procedures may still be on the stack.
-    std::vector<std::unique_ptr<Window>> graveyard;
-};
-
-QueueState& Queue() {
-    static QueueState state;
-    return state;
-}
-
-bool MatchesWindow(HWND msgWindow, HWND filter) {
-    return filter == 0 || msgWindow == filter || IsChild(filter, msgWindow);
-}
-
-bool MatchesRange(UINT message, UINT first, UINT last) {
-    return (first == 0 && last == 0) || (message >= first && message <= last);
-}
-
-bool TakePosted(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
-    auto& posted = Queue().posted;
-    for (auto it = posted.begin(); it != posted.end(); ++it) {
-        if (MatchesWindow(it->hwnd, filter) && MatchesRange(it->message, first, last)) {
-            *msg = *it;
-            if (remove)
-                posted.erase(it);
-            return true;
-        }
-    }
-    return false;
+// The message last taken by GetMessage or PeekMessage(PM_REMOVE).
+MSG& CurrentMessage() {
+    static MSG current{};
+    return current;
 }
 
 bool TakePaint(MSG* msg, HWND filter, UINT first, UINT last) {
@@ -72,87 +45,14 @@ bool TakeMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
     // Input used up on the way (a menu choosing its command) may have posted.
     if (TakePosted(msg, filter, first, last, remove))
         return true;
-    if (Queue().quitPosted) {
-        *msg = MSG{0, WM_QUIT, static_cast<WPARAM>(Queue().quitCode), 0, GetTickCount(), {0, 0}};
-        if (remove)
-            Queue().quitPosted = false;
+    if (TakeQuit(msg, remove))
         return true;
-    }
     if (TakePaint(msg, filter, first, last))
         return true;
     return TakeTimerMessage(msg, filter, first, last, remove);
 }
 
-void BuryTheDead() {
-    if (Queue().sendDepth == 0)
-        Queue().graveyard.clear();
-}
-
 } // namespace
-
-namespace win16::user {
-
-void ForgetMessagesFor(HWND hwnd) {
-    auto& posted = Queue().posted;
-    std::erase_if(posted, [hwnd](const MSG& m) { return m.hwnd == hwnd; });
-}
-
-void KeepAliveUntilSendsReturn(std::unique_ptr<Window> w) {
-    if (w)
-        Queue().graveyard.push_back(std::move(w));
-    BuryTheDead();
-}
-
-void ResetMessageQueue() {
-    Queue().posted.clear();
-    Queue().quitPosted = false;
-    Queue().quitCode = 0;
-}
-
-} // namespace win16::user
-
-LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (!proc)
-        return 0;
-    ++Queue().sendDepth;
-    LRESULT result = proc(hwnd, message, wParam, lParam);
-    --Queue().sendDepth;
-    BuryTheDead();
-    return result;
-}
-
-LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (hwnd == HWND_BROADCAST) {
-        std::vector<HWND> tops = Desktop().children;
-        for (HWND h : tops)
-            SendMessage(h, message, wParam, lParam);
-        return 0;
-    }
-    Window* w = FindWindowObject(hwnd);
-    if (!w || w->parent == 0)
-        return 0;
-    return CallWindowProc(w->proc, hwnd, message, wParam, lParam);
-}
-
-BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (hwnd == HWND_BROADCAST) {
-        for (HWND h : Desktop().children)
-            PostMessage(h, message, wParam, lParam);
-        return TRUE;
-    }
-    if (hwnd != 0 && !IsWindow(hwnd))
-        return FALSE;
-    POINT pt;
-    GetCursorPos(&pt);
-    Queue().posted.push_back(MSG{hwnd, message, wParam, lParam, GetTickCount(), pt});
-    win16::backend::Current().wake();
-    return TRUE;
-}
-
-void PostQuitMessage(int exitCode) {
-    Queue().quitPosted = true;
-    Queue().quitCode = exitCode;
-}
 
 BOOL PeekMessage(LPMSG msg, HWND hwnd, UINT first, UINT last, UINT remove) {
     MSG taken{};
@@ -161,7 +61,7 @@ BOOL PeekMessage(LPMSG msg, HWND hwnd, UINT first, UINT last, UINT remove) {
         return FALSE;
     }
     if (remove & PM_REMOVE)
-        Queue().current = taken;
+        CurrentMessage() = taken;
     if (msg)
         *msg = taken;
     return TRUE;
@@ -173,7 +73,7 @@ BOOL GetMessage(LPMSG msg, HWND hwnd, UINT first, UINT last) {
         PresentDirtyWindows();
         WaitForInputOrTimer();
     }
-    Queue().current = taken;
+    CurrentMessage() = taken;
     if (msg)
         *msg = taken;
     return taken.message != WM_QUIT;
@@ -214,11 +114,10 @@ BOOL TranslateMessage(const MSG* msg) {
         return FALSE;
     UINT message = msg->message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
     // The character comes right after its key, before anything else queued.
-    Queue().posted.push_front(
-        MSG{msg->hwnd, message, static_cast<WPARAM>(ch), msg->lParam, msg->time, msg->pt});
+    PostFirst(MSG{msg->hwnd, message, static_cast<WPARAM>(ch), msg->lParam, msg->time, msg->pt});
     return TRUE;
 }
 
 LONG GetMessageTime() {
-    return static_cast<LONG>(Queue().current.time);
+    return static_cast<LONG>(CurrentMessage().time);
 }

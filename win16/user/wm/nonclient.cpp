@@ -1,11 +1,14 @@
 // The frame of overlapped, pop-up and child windows in the classic look:
 // border or sizing border, caption with the system-menu box and the minimize
 // and maximize boxes, then the menu bar and the window scroll bars of hooks.
+#include "user/wm/nonclient.h"
+
 #include <algorithm>
 
 #include "user/wm/classic_painter.h"
 #include "user/wm/nonclient_hooks.h"
-#include "user/wm/window_internal.h"
+#include "user/wm/paint.h"
+#include "user/wm/window_object.h"
 #include "win16/gdi.h"
 
 using namespace win16::user;

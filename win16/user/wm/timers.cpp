@@ -3,6 +3,8 @@
 // each time the interval has passed. While the program waits for input on
 // the real clock, a waker ends the wait when the next timer is due, so an
 // idle program with timers still sleeps between them.
+#include "user/wm/timers.h"
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -13,7 +15,6 @@
 
 #include "backend/backend.h"
 #include "kernel/clock.h"
-#include "user/wm/window_internal.h"
 #include "win16/kernel.h"
 
 using namespace win16::user;

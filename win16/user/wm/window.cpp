@@ -6,8 +6,18 @@
 
 #include "backend/backend.h"
 #include "kernel/handle_table.h"
+#include "user/wm/focus.h"
+#include "user/wm/input.h"
+#include "user/wm/nonclient.h"
 #include "user/wm/nonclient_hooks.h"
-#include "user/wm/window_internal.h"
+#include "user/wm/paint.h"
+#include "user/wm/posted_messages.h"
+#include "user/wm/send_message.h"
+#include "user/wm/timers.h"
+#include "user/wm/window_class.h"
+#include "user/wm/window_dc.h"
+#include "user/wm/window_object.h"
+#include "user/wm/window_pos.h"
 
 using namespace win16::user;
 

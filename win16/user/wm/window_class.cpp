@@ -1,5 +1,7 @@
 // Window classes: one program, so a class is found by its name alone (without
 // regard to case, as the system does); the instance is recorded, not matched.
+#include "user/wm/window_class.h"
+
 #include <strings.h>
 
 #include <algorithm>
@@ -7,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "user/wm/window_internal.h"
+#include "user/wm/window_object.h"
 
 namespace win16::user {
 

@@ -76,7 +76,6 @@ struct Window {
 };
 
 Window* FindWindowObject(HWND hwnd);
-WindowClass* FindWindowClass(LPCSTR name);
 Window& Desktop();
 
 bool IsTopLevel(const Window& w);

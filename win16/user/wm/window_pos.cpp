@@ -1,12 +1,25 @@
 // Showing, hiding, moving, sizing, stacking, minimizing and maximizing.
+#include "user/wm/window_pos.h"
+
 #include <algorithm>
 
 #include "backend/backend.h"
 #include "gdi/icon.h"
-#include "user/wm/window_internal.h"
+#include "user/wm/focus.h"
+#include "user/wm/icon_layout.h"
+#include "user/wm/nonclient.h"
+#include "user/wm/paint.h"
+#include "user/wm/window_dc.h"
+#include "user/wm/window_object.h"
+#include "user/wm/z_order.h"
 
 using namespace win16;
 using namespace win16::user;
+
+namespace win16::user {
+// A shown top-level window goes to the desktop at its place.
+void PlaceTopLevel(Window& w);
+} // namespace win16::user
 
 namespace {
 

@@ -1,7 +1,10 @@
 // Bringing a window to the front of its siblings, and for a top-level window
 // the windows that it owns with it.
+#include "user/wm/z_order.h"
+
 #include "backend/backend.h"
-#include "user/wm/window_internal.h"
+#include "user/wm/paint.h"
+#include "user/wm/window_object.h"
 
 namespace win16::user {
 

@@ -1,0 +1,18 @@
+// What input.cpp offers the queue and window destruction: the backend's
+// mouse and keyboard events taken as messages.
+#pragma once
+
+#include "win16/window.h"
+
+namespace win16::user {
+
+bool TakeInputMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove);
+// Queues a mouse move for the window now under the mouse after windows
+// moved; false when none is due.
+bool SynthesizeMouseMove();
+// TranslateMessage was asked for the key press last taken: its text counts.
+void NoteKeyTranslated();
+void ForgetInputFor(HWND hwnd);
+void ResetInput();
+
+} // namespace win16::user

@@ -1,0 +1,15 @@
+// What timers.cpp offers the queue: a due timer's WM_TIMER, the wait for
+// input that a due timer ends (on the real clock), and a window's timers
+// going with it.
+#pragma once
+
+#include "win16/window.h"
+
+namespace win16::user {
+
+bool TakeTimerMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove);
+void WaitForInputOrTimer();
+void ForgetTimersFor(HWND hwnd);
+void ResetTimers();
+
+} // namespace win16::user

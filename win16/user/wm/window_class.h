@@ -1,0 +1,12 @@
+// What window_class.cpp offers window creation and the automation: the
+// registered classes by name.
+#pragma once
+
+#include "user/wm/window_object.h"
+
+namespace win16::user {
+
+WindowClass* FindWindowClass(LPCSTR name);
+void ResetProgramClasses(); // all but the CS_GLOBALCLASS (system) classes
+
+} // namespace win16::user
