@@ -43,6 +43,8 @@ LRESULT MdiDialogCommand(HWND window, WORD id, WORD notification) {
         case IDC_BIRTH_DATE:
             if (notification == EN_KILLFOCUS)
                 BirthDateFieldLostFocus(window);
+            else if (notification == UnusableDateNote)
+                ShowUnusableDate(window);
             break;
         case IDC_BIRTH_TIME:
             if (notification == EN_KILLFOCUS)

@@ -16,6 +16,16 @@ static void CopyIntoBirthDate(const char* text) {
     BirthRecord.birthDate[length] = '\0';
 }
 
+bool IsShortBirthDate(const char* text) {
+    static const char shape[] = "99/99/99";
+    for (int i = 0; shape[i] != '\0'; ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (shape[i] == '9' ? !digit : text[i] != shape[i])
+            return false;
+    }
+    return text[sizeof shape - 1] == '\0';
+}
+
 void TakeBirthDate(const char* text) {
     if (HasFourDigitYear(text)) {
         const DateTextFields date = ReadBirthDateText(text);
@@ -26,7 +36,7 @@ void TakeBirthDate(const char* text) {
             std::snprintf(shortForm, sizeof shortForm, "%.2s/%.2s/%.2s", digits, digits + 2,
                           digits + 6);
             CopyIntoBirthDate(shortForm);
-            FullBirthYear = date.year;
+            FullBirthYear = date.year >= FirstExtendedBirthYear ? date.year : NoFullBirthYear;
             return;
         }
     }
@@ -36,11 +46,14 @@ void TakeBirthDate(const char* text) {
 }
 
 void FormatBirthDate(char text[BirthDateTextSize]) {
-    const std::size_t length = strnlen(BirthRecord.birthDate, sizeof BirthRecord.birthDate - 1);
-    if (FullBirthYear >= FirstFullBirthYear && FullBirthYear <= LastFullBirthYear && length >= 2)
-        std::snprintf(text, BirthDateTextSize, "%.*s%04d", static_cast<int>(length - 2),
-                      BirthRecord.birthDate, FullBirthYear);
-    else
-        std::snprintf(text, BirthDateTextSize, "%.*s", static_cast<int>(length),
-                      BirthRecord.birthDate);
+    const char* date = BirthRecord.birthDate;
+    if (!IsShortBirthDate(date) || FullBirthYear == UnfitBirthDate || CheckDateText(date) != 0) {
+        std::snprintf(text, BirthDateTextSize, "%.*s",
+                      static_cast<int>(strnlen(date, sizeof BirthRecord.birthDate - 1)), date);
+        return;
+    }
+    const int year = FullBirthYear >= FirstFullBirthYear && FullBirthYear <= LastFullBirthYear
+                         ? FullBirthYear
+                         : 1900 + (date[6] - '0') * 10 + (date[7] - '0');
+    std::snprintf(text, BirthDateTextSize, "%.6s%04d", date, year);
 }

@@ -33,12 +33,23 @@ void CopyBirthTimeField(HWND window) {
 
 // A typed date rebuilds the chart and the Sun-sign text at once, even one
 // that the check will refuse later.
+// A date of six digits is then shown with its century, 1900 + YY, so that
+// nobody takes 07/04/05 for 2005.
 void BirthDateFieldLostFocus(HWND window) {
     char text[DateFieldTextSize];
     ReadDateField(window, text);
     TakeBirthDate(text);
     if (text[0] != '\0')
         BuildNatalChart(window, text);
+    if (IsShortBirthDate(text)) {
+        char shown[BirthDateTextSize];
+        FormatBirthDate(shown);
+        SetDlgItemText(window, IDC_BIRTH_DATE, shown);
+    }
+}
+
+void ShowUnusableDate(HWND window) {
+    ShowEntryProblem(window, DateProblem, 0);
 }
 
 // The horoscope is shown even when the save failed; the user has been told
@@ -65,8 +76,12 @@ void ShowBirthRecord(HWND window) {
         FormatBirthDate(date);
         SetDlgItemText(window, IDC_BIRTH_DATE, date);
         BuildNatalChart(window, date);
-        // A record loaded with a date shows its horoscope at once.
-        PostToFrame(window, IDM_HOROSCOPE);
+        // A record loaded with a date shows its horoscope at once; one whose
+        // date cannot be used says so instead.
+        if (BirthDateUsable())
+            PostToFrame(window, IDM_HOROSCOPE);
+        else
+            PostMessage(window, WM_COMMAND, IDC_BIRTH_DATE, MAKELONG(0, UnusableDateNote));
     }
     if (BirthRecord.birthTime[0] != '\0')
         SetDlgItemText(window, IDC_BIRTH_TIME, BirthRecord.birthTime);

@@ -16,5 +16,10 @@ void CopyBirthDateField(HWND window);
 void CopyBirthTimeField(HWND window);
 // The date field lost the focus: the date into the record, and its chart.
 void BirthDateFieldLostFocus(HWND window);
+// The notification, of the date field's id, that a shown record's date
+// cannot be used: posted while the window opens, so that the message comes
+// once the window is there.
+constexpr WORD UnusableDateNote = 0x7E00;
+void ShowUnusableDate(HWND window);
 // Checks the record, saves it and asks for its horoscope.
 void DisplayHoroscope(HWND window);

@@ -24,12 +24,13 @@ static_assert(sizeof(BirthRecordFields) == BirthRecordSize);
 
 extern BirthRecordFields BirthRecord;
 
-// A birth year typed with four digits (MM/DD/YYYY) does not fit birthDate,
-// which then holds MM/DD/YY with the year's last two digits. The full year is
-// kept beside the record, and its file carries it after the 58 bytes:
-// offset 58 the magic "ZY", offset 60 the year, 16-bit little-endian. A date
-// with a two-digit year (1900 + YY) has no full year, and its file stays 58
-// bytes, as files always were.
+// A birth year typed with four digits (MM/DD/YYYY) from 2000 on does not fit
+// birthDate, which then holds MM/DD/YY with the year's last two digits. The
+// full year is kept beside the record, and its file carries it after the 58
+// bytes: offset 58 the magic "ZY", offset 60 the year, 16-bit little-endian.
+// A year 1900-1999 is 1900 + YY and needs no full year: its file stays 58
+// bytes, as files always were. The full year counts only beside a birthDate
+// of the form MM/DD/YY.
 constexpr int NoFullBirthYear = 0;
 // A typed text that fits neither form: the record's check refuses it.
 constexpr int UnfitBirthDate = -1;
@@ -42,13 +43,20 @@ struct BirthYearExtension {
 };
 #pragma pack(pop)
 constexpr int BirthRecordFileSize = BirthRecordSize + sizeof(BirthYearExtension); // 62
+// The first year that needs the extension.
+constexpr int FirstExtendedBirthYear = 2000;
+
+// True for a text of exactly the form MM/DD/YY: two digits, a slash, two
+// digits, a slash, two digits. Only such a birthDate has a century.
+bool IsShortBirthDate(const char* text);
 
 // A birth date as the user typed it into the record: MM/DD/YY as it is, and
-// MM/DD/YYYY (1900-2099) as MM/DD/YY with the full year beside. Any other
-// text is kept as far as birthDate holds it and marked unfit, never cut into
-// a date that would pass.
+// MM/DD/YYYY (1900-2099) as MM/DD/YY with the full year beside when the
+// year is 2000 or later. Any other text is kept as far as birthDate holds it
+// and marked unfit, never cut into a date that would pass.
 void TakeBirthDate(const char* text);
-// The record's birth date as the user sees it: MM/DD/YYYY with its full year,
+// The record's birth date as the user sees it: MM/DD/YYYY with its century
+// (its full year, or 1900 + YY) when birthDate is a good date MM/DD/YY,
 // else birthDate as it is.
 constexpr int BirthDateTextSize = 12;
 void FormatBirthDate(char text[BirthDateTextSize]);

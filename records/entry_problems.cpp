@@ -18,9 +18,9 @@ const EntryProblem EntryProblemTable[EntryProblemCount] = {
 
 constexpr int TimeTextLength = 5; // HH:MM
 
-static bool BirthDateUsable() {
+BOOL BirthDateUsable() {
     if (FullBirthYear == UnfitBirthDate)
-        return false;
+        return FALSE;
     char date[BirthDateTextSize];
     FormatBirthDate(date);
     return CheckBirthDateText(date) == 0;

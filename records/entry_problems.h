@@ -20,6 +20,8 @@ constexpr int BirthplaceProblem = 4;
 
 // 0 when the record may be used, else the number (1-4) of its first problem.
 int CheckBirthRecord();
+// The record's birth date passes the check (problem 2 is not among its problems).
+BOOL BirthDateUsable();
 // Tells the user of a problem and puts the focus on the control to correct
 // (the problem's own one when control is 0).
 void ShowEntryProblem(HWND window, int problem, WORD control);

@@ -29,20 +29,16 @@ static void CopyPath(char* target, const char* path) {
 constexpr char YearMagic[2] = {'Z', 'Y'};
 
 // The full year of the extension, when the file has one that fits birthDate:
-// the magic, a year 1900-2099, and its last two digits those of birthDate.
-// Anything else is a file from before, or bytes that mean nothing.
+// the magic, a year 1900-2099, and a birthDate MM/DD/YY ending in its last
+// two digits. Anything else is a file from before, or bytes that mean nothing.
 static int YearOfExtension(const BirthYearExtension& extension) {
     if (std::memcmp(extension.magic, YearMagic, sizeof YearMagic) != 0)
         return NoFullBirthYear;
     const int year = extension.year;
     if (year < FirstFullBirthYear || year > LastFullBirthYear)
         return NoFullBirthYear;
-    const std::size_t length = std::strlen(BirthRecord.birthDate);
-    if (length < 2)
-        return NoFullBirthYear;
-    const char* yy = BirthRecord.birthDate + length - 2;
-    const bool digits = yy[0] >= '0' && yy[0] <= '9' && yy[1] >= '0' && yy[1] <= '9';
-    if (!digits || (yy[0] - '0') * 10 + (yy[1] - '0') != year % 100)
+    const char* date = BirthRecord.birthDate;
+    if (!IsShortBirthDate(date) || (date[6] - '0') * 10 + (date[7] - '0') != year % 100)
         return NoFullBirthYear;
     return year;
 }
@@ -82,7 +78,7 @@ static bool WriteRecordFile(const char* path) {
     char bytes[BirthRecordFileSize];
     std::memcpy(bytes, &BirthRecord, BirthRecordSize);
     UINT size = BirthRecordSize;
-    if (FullBirthYear >= FirstFullBirthYear && FullBirthYear <= LastFullBirthYear) {
+    if (FullBirthYear >= FirstExtendedBirthYear && FullBirthYear <= LastFullBirthYear) {
         BirthYearExtension extension{{YearMagic[0], YearMagic[1]},
                                      static_cast<std::int16_t>(FullBirthYear)};
         std::memcpy(bytes + BirthRecordSize, &extension, sizeof extension);

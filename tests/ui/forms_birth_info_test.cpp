@@ -196,6 +196,46 @@ TEST_F(BirthInfoTest, AYearTypedWithFourDigitsIsSavedAndComesBack) {
     EXPECT_NE(std::memcmp(typed, ChartTable, sizeof typed), 0) << "1905 is another chart";
 }
 
+// A date typed with six digits is shown with its century once the field is
+// left, so that 070405 cannot pass for 2005 unseen; a year 1900-1999 keeps
+// the record file at its 58 bytes however it was typed.
+TEST_F(BirthInfoTest, ALeftDateShowsItsCenturyAndOnlyYearsFrom2000GrowTheFile) {
+    struct Case {
+        const char* name;
+        const char* typed;
+        const char* shown;
+        std::size_t fileSize;
+    } cases[] = {
+        {"Old Tom", "070405", "07/04/1905", 58},
+        {"Old Ann", "07041905", "07/04/1905", 58},
+        {"Young Ann", "07042005", "07/04/2005", 62},
+        {"Wrong Day", "023093", "02/30/93", 0}, // refused: shown as typed
+    };
+    Start();
+    for (const Case& c : cases) {
+        Command(IDM_NEW);
+        HWND info = Document(IDM_BIRTH_INFO);
+        ASSERT_NE(info, 0);
+        Focus(info, IDC_NAME);
+        automation::TypeText(c.name);
+        automation::PressKey(VK_TAB);
+        automation::TypeText(c.typed);
+        automation::PressKey(VK_TAB);
+        automation::TypeText("0930");
+        automation::PressKey(VK_TAB);
+        Settle();
+        EXPECT_EQ(ControlText(info, IDC_BIRTH_DATE), c.shown) << c.typed;
+        if (c.fileSize == 0)
+            continue;
+        BirthRecord.mapX = 120;
+        ClickControl(info, IDC_HOROSCOPE_BUTTON);
+        Settle();
+        const std::string file = Setting("Files", c.name);
+        ASSERT_NE(file, "") << c.typed;
+        EXPECT_EQ(read(file.substr(file.rfind('/') + 1)).size(), c.fileSize) << c.typed;
+    }
+}
+
 TEST_F(BirthInfoTest, ClosingCopiesAllThreeFieldsAndSavesNothing) {
     HWND info = Start();
     SetDlgItemText(info, IDC_NAME, "Cleo");
@@ -219,7 +259,7 @@ TEST_F(BirthInfoTest, LoadedRecordFillsTheFieldsAndShowsItsHoroscope) {
     write("default.ntl", record);
     HWND info = Start();
     EXPECT_EQ(ControlText(info, IDC_NAME), "Dora");
-    EXPECT_EQ(ControlText(info, IDC_BIRTH_DATE), "12/25/60");
+    EXPECT_EQ(ControlText(info, IDC_BIRTH_DATE), "12/25/1960") << "with its century";
     EXPECT_EQ(ControlText(info, IDC_BIRTH_TIME), "09:30");
     EXPECT_STREQ(ChartTable[0].signName, "Capricorn");
     EXPECT_NE(Document(IDM_HOROSCOPE), 0);

@@ -334,11 +334,6 @@ TEST_F(HoroscopeWindowTest, ADayWithoutTransitsNamesTheNextOneEvenAfterReopening
     EXPECT_EQ(Report(), line);
 }
 
-TEST_F(HoroscopeWindowTest, ARecordWhoseDateIsNoDateStillOpensItsWindow) {
-    StartOn({2026, 12, 20}, "99/99/99");
-    EXPECT_EQ(Report(), "");
-    EXPECT_EQ(Title(), "Mary's horoscope for 12/20/2026");
-}
 
 } // namespace
 } // namespace ui

@@ -8,6 +8,7 @@
 #include "resources/ids.h"
 #include "shell/shell.h"
 #include "shell_program.h"
+#include "win16/automation_message_box.h"
 
 namespace ui {
 namespace {
@@ -97,22 +98,52 @@ TEST_F(StartupTest, LastFileWithABirthDateOpensTheHoroscopeToo) {
     EXPECT_NE(Document(IDM_HOROSCOPE), 0);
 }
 
-// A stored birth date whose digits are no date gives no natal chart, so no
-// day has a transit: the search for the next one ends at its bound and the
-// program goes on.
-class StartupOddDateTest : public ProgramTest, public ::testing::WithParamInterface<const char*> {};
+// A stored birth date that cannot be used (digits that are no date, or a
+// short date beside a full year) opens Birth Information with the record's
+// fields and the date's message, and no horoscope.
+struct OddDate {
+    const char* date;
+    bool extension; // the file carries the full year 2005 after the record
+};
 
-TEST_P(StartupOddDateTest, StillStarts) {
-    write("odd.ntl", RecordBytes("Odd", GetParam(), "09:30"));
+class StartupOddDateTest : public ProgramTest, public ::testing::WithParamInterface<OddDate> {};
+
+TEST_P(StartupOddDateTest, SaysTheDateCannotBeUsed) {
+    std::string bytes = RecordBytes("Odd", GetParam().date, "09:30");
+    if (GetParam().extension)
+        bytes += std::string("ZY\xD5\x07", 4);
+    write("odd.ntl", bytes);
     write("qv.ini", "[Quelvar]\nLastFile=" + path("odd.ntl") + "\n");
+    std::string message;
+    win16::automation::WhenIdle([&] {
+        for (const auto& w : win16::automation::ListWindows())
+            if (w.parent == 0 && w.className == "#32770")
+                message = win16::automation::MessageBoxText(w.hwnd);
+        win16::automation::PressKey(VK_RETURN);
+    });
     StartProgram();
-    EXPECT_NE(Document(IDM_BIRTH_INFO), 0);
-    EXPECT_NE(Document(IDM_HOROSCOPE), 0);
+    const HWND info = Document(IDM_BIRTH_INFO);
+    ASSERT_NE(info, 0);
+    EXPECT_EQ(message, "Sorry, I can't use this date");
+    EXPECT_EQ(Document(IDM_HOROSCOPE), 0);
+    EXPECT_EQ(ControlText(info, IDC_NAME), "Odd");
+    EXPECT_EQ(ControlText(info, IDC_BIRTH_DATE), GetParam().date);
+    EXPECT_EQ(ControlText(info, IDC_BIRTH_TIME), "09:30");
+    EXPECT_EQ(GetFocus(), GetDlgItem(info, IDC_BIRTH_DATE));
     EXPECT_TRUE(IsWindow(FrameWindow));
 }
 
 INSTANTIATE_TEST_SUITE_P(Dates, StartupOddDateTest,
-                         ::testing::Values("99/99/99", "13/45/99", "ab/cd/ef", "00/00/00"));
+                         ::testing::Values(OddDate{"99/99/99", false}, OddDate{"13/45/99", false},
+                                           OddDate{"ab/cd/ef", false}, OddDate{"00/00/00", false},
+                                           OddDate{"7/4/05", true}, OddDate{"ab/cd/05", true}),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char* p = info.param.date; *p != '\0'; ++p)
+                                 name += (*p >= '0' && *p <= '9') || (*p >= 'a' && *p <= 'z') ? *p
+                                                                                              : '_';
+                             return name + (info.param.extension ? "_extended" : "");
+                         });
 
 TEST_F(StartupTest, DefaultRecordIsLoadedWhenNoLastFileIsSet) {
     write("default.ntl", RecordBytes("Dee Fault", "", ""));

@@ -127,8 +127,9 @@ TEST_F(RecordFileTest, AnUncreatableFileWritesNothing) {
 }
 
 // A typed birth date goes into the 58-byte record as MM/DD/YY; a four-digit
-// year 1900-2099 is kept beside it, and any other text is marked unfit
-// rather than cut into a date that would pass.
+// year 2000-2099 is kept beside it (1900-1999 is 1900 + YY), and any other
+// text is marked unfit rather than cut into a date that would pass. A date
+// MM/DD/YY is shown with its century.
 TEST_F(RecordFileTest, TypedBirthDatesTakeTheirForm) {
     struct Case {
         const char* typed;
@@ -136,14 +137,19 @@ TEST_F(RecordFileTest, TypedBirthDatesTakeTheirForm) {
         int fullYear;
         const char* shown;
     } cases[] = {
-        {"12/25/60", "12/25/60", NoFullBirthYear, "12/25/60"},
+        {"12/25/60", "12/25/60", NoFullBirthYear, "12/25/1960"},
+        {"07/04/05", "07/04/05", NoFullBirthYear, "07/04/1905"},
         {"07/04/2005", "07/04/05", 2005, "07/04/2005"},
-        {"07/04/1905", "07/04/05", 1905, "07/04/1905"},
+        {"07/04/1905", "07/04/05", NoFullBirthYear, "07/04/1905"},
+        {"07/04/1999", "07/04/99", NoFullBirthYear, "07/04/1999"},
+        {"07/04/2000", "07/04/00", 2000, "07/04/2000"},
         {"07-04-2005", "07/04/05", 2005, "07/04/2005"},
         {"07/04/2150", "07/04/21", UnfitBirthDate, "07/04/21"},
         {"07/04/200", "07/04/20", UnfitBirthDate, "07/04/20"},
         {"07/04/20051", "07/04/20", UnfitBirthDate, "07/04/20"},
         {"1/2/3", "1/2/3", NoFullBirthYear, "1/2/3"},
+        {"7/4/05", "7/4/05", NoFullBirthYear, "7/4/05"},
+        {"ab/cd/05", "ab/cd/05", NoFullBirthYear, "ab/cd/05"},
         {"", "", NoFullBirthYear, ""},
     };
     for (const Case& c : cases) {
@@ -218,11 +224,15 @@ TEST_F(RecordFileTest, OnlyAnExtensionThatFitsGivesTheFullYear) {
         EXPECT_EQ(RecordBytes(), record) << c.extension.size();
         EXPECT_EQ(FullBirthYear, c.fullYear) << c.extension.size() << " " << c.fullYear;
     }
-    // An extension after a birthDate without a year's digits means nothing.
-    std::strcpy(BirthRecord.birthDate, "07/04/");
-    write(path("kid.ntl"), RecordBytes() + std::string("ZY\xD5\x07", 4));
-    ASSERT_TRUE(LoadBirthFile("kid.ntl"));
-    EXPECT_EQ(FullBirthYear, NoFullBirthYear);
+    // An extension counts only beside a birthDate of the form MM/DD/YY.
+    for (const char* date : {"07/04/", "7/4/05", "ab/cd/05", "07/4/05", "07/04/5"}) {
+        fill("Kid");
+        std::strcpy(BirthRecord.birthDate, date);
+        write(path("kid.ntl"), RecordBytes() + std::string("ZY\xD5\x07", 4));
+        ClearBirthRecord();
+        ASSERT_TRUE(LoadBirthFile("kid.ntl"));
+        EXPECT_EQ(FullBirthYear, NoFullBirthYear) << date;
+    }
 }
 
 TEST_F(RecordFileTest, AnyNameComesBackFromTheFilesSection) {
