@@ -143,4 +143,21 @@ void BM_FontForOnePaint(benchmark::State& state) {
 }
 BENCHMARK(BM_FontForOnePaint)->Unit(benchmark::kMicrosecond);
 
+// The fonts of a busy window, each made and deleted within the paint: twelve
+// sizes and weights, all within the bounded set of recently realised faces.
+void BM_TwelveFontsForOnePaint(benchmark::State& state) {
+    Window window;
+    for (auto _ : state) {
+        for (int i = 0; i < 12; ++i) {
+            HFONT font = CreateFont(-(9 + i / 2), 0, 0, 0, i % 2 ? FW_BOLD : FW_NORMAL, 0, 0, 0,
+                                    ANSI_CHARSET, 0, 0, 0, 0, i % 3 ? "Arial" : "Times New Roman");
+            HGDIOBJ old = SelectObject(window.dc, font);
+            TextOut(window.dc, 4, 4 + i * 12, "Birth date", 10);
+            SelectObject(window.dc, old);
+            DeleteObject(font);
+        }
+    }
+}
+BENCHMARK(BM_TwelveFontsForOnePaint)->Unit(benchmark::kMicrosecond);
+
 } // namespace

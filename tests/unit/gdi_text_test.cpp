@@ -127,6 +127,40 @@ TEST(FontMetrics, TheSystemFontIsABoldProportionalSixteenPixelCell) {
     EXPECT_LT(Width(screen.dc, "i"), Width(screen.dc, "W"));
 }
 
+// A program that makes fonts of ever new sizes and faces and deletes them
+// does not keep their faces: only the fonts that exist and a bounded number
+// of recent ones hold a face, and a font that outlived many others still
+// draws with its own.
+TEST(FontMetrics, FacesOfDeletedFontsDoNotPileUp) {
+    Surface screen(64, 64);
+    SelectedFont kept(screen.dc, -13, FW_NORMAL, "Arial");
+    TEXTMETRIC before{};
+    GetTextMetrics(screen.dc, &before);
+    const char* faces[] = {"Arial", "Times New Roman", "Courier New"};
+    for (int size = 6; size < 240; ++size)
+        for (int weight : {FW_NORMAL, FW_BOLD}) {
+            const HFONT font = CreateFont(-size, 0, 0, 0, weight, size % 2, 0, 0, ANSI_CHARSET, 0,
+                                          0, 0, 0, faces[size % 3]);
+            const HGDIOBJ old = SelectObject(screen.dc, font);
+            TextOut(screen.dc, 0, 0, "Wg", 2);
+            SelectObject(screen.dc, old);
+            DeleteObject(font);
+        }
+    EXPECT_LE(win16::gdi::RealisedFaceCount(), 33u);
+    SelectObject(screen.dc, kept.font);
+    TEXTMETRIC after{};
+    GetTextMetrics(screen.dc, &after);
+    EXPECT_EQ(after.tmHeight, before.tmHeight);
+    EXPECT_EQ(after.tmAveCharWidth, before.tmAveCharWidth);
+    EXPECT_EQ(Width(screen.dc, kAlphabet), Width(screen.dc, kAlphabet));
+    // A font of a size that has dropped out is realised again, the same.
+    SelectedFont again(screen.dc, -6, FW_NORMAL, "Courier New");
+    TEXTMETRIC small{};
+    GetTextMetrics(screen.dc, &small);
+    EXPECT_LT(small.tmHeight, before.tmHeight);
+    EXPECT_GT(Width(screen.dc, "Wg"), 0);
+}
+
 TEST(FontMetrics, AMeasuringOnlyDeviceContextMeasuresAndDrawsNothing) {
     HDC screen = win16::gdi::CreateSurfaceDC({nullptr, {0, 0}, {}, 0});
     TEXTMETRIC tm{};

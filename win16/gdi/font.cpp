@@ -17,10 +17,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <list>
 #include <map>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 
 namespace win16::gdi {
 
@@ -267,9 +269,60 @@ std::shared_ptr<FontFace> BlankFace() {
 
 using FaceKey = std::tuple<std::string, int, int, bool, bool, bool>;
 
-std::map<FaceKey, std::shared_ptr<FontFace>>& RealisedFaces() {
-    static std::map<FaceKey, std::shared_ptr<FontFace>> faces;
+// Every face that is alive, by file, index, pixel size and style, so that two
+// requests that come to the same face share it. The entries do not keep a
+// face: the font objects and the recent requests do.
+std::map<FaceKey, std::weak_ptr<FontFace>>& RealisedFaces() {
+    static std::map<FaceKey, std::weak_ptr<FontFace>> faces;
     return faces;
+}
+
+void ForgetFacesGone() {
+    std::erase_if(RealisedFaces(), [](const auto& entry) { return entry.second.expired(); });
+}
+
+// The faces of the latest requests, the least recently used going first once
+// there are too many, or too many large ones: each face keeps up to 256
+// glyphs of about its pixel size squared.
+class RecentFaces {
+  public:
+    static constexpr std::size_t MostFaces = 32;
+    static constexpr long MostPixels = 160000; // the squared pixel sizes of all
+
+    std::shared_ptr<FontFace> find(const std::string& request) {
+        const auto it = index_.find(request);
+        if (it == index_.end())
+            return nullptr;
+        entries_.splice(entries_.begin(), entries_, it->second);
+        return it->second->face;
+    }
+
+    void add(const std::string& request, std::shared_ptr<FontFace> face) {
+        const long height = face->metrics.tmHeight;
+        entries_.push_front({request, std::move(face), height * height});
+        index_[request] = entries_.begin();
+        pixels_ += entries_.front().pixels;
+        while (entries_.size() > 1 && (entries_.size() > MostFaces || pixels_ > MostPixels)) {
+            pixels_ -= entries_.back().pixels;
+            index_.erase(entries_.back().request);
+            entries_.pop_back();
+        }
+    }
+
+  private:
+    struct Entry {
+        std::string request;
+        std::shared_ptr<FontFace> face;
+        long pixels;
+    };
+    std::list<Entry> entries_; // the most recently used first
+    std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+    long pixels_ = 0;
+};
+
+RecentFaces& Recent() {
+    static RecentFaces recent;
+    return recent;
 }
 
 std::shared_ptr<FontFace> Realise(const LOGFONT& logical) {
@@ -295,8 +348,10 @@ std::shared_ptr<FontFace> Realise(const LOGFONT& logical) {
                       emboldened,  logical.lfItalic != 0, logical.lfUnderline != 0};
     auto& cache = RealisedFaces();
     if (auto it = cache.find(key); it != cache.end()) {
-        FT_Done_Face(face);
-        return it->second;
+        if (std::shared_ptr<FontFace> shared = it->second.lock()) {
+            FT_Done_Face(face);
+            return shared;
+        }
     }
     if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) {
         FT_Done_Face(face);
@@ -309,7 +364,8 @@ std::shared_ptr<FontFace> Realise(const LOGFONT& logical) {
     std::strncpy(font->faceName, match->family.c_str(), LF_FACESIZE - 1);
     font->fontVersion = match->version;
     FillMetrics(*font, logical, pixelSize, face);
-    cache.emplace(key, font);
+    ForgetFacesGone();
+    cache[key] = font;
     return font;
 }
 
@@ -374,13 +430,19 @@ FontFace& RealiseFont(HFONT handle) {
     if (!font)
         font = FindFont(GetStockObject(SYSTEM_FONT));
     if (!font->face) {
-        static std::map<std::string, std::shared_ptr<FontFace>> requests;
-        std::shared_ptr<FontFace>& face = requests[RequestKey(font->logical)];
-        if (!face)
-            face = Realise(font->logical);
-        font->face = face;
+        const std::string request = RequestKey(font->logical);
+        font->face = Recent().find(request);
+        if (!font->face) {
+            font->face = Realise(font->logical);
+            Recent().add(request, font->face);
+        }
     }
     return *font->face;
+}
+
+std::size_t RealisedFaceCount() {
+    ForgetFacesGone();
+    return RealisedFaces().size();
 }
 
 LOGFONT StockFontLogical(int which) {

@@ -40,4 +40,8 @@ struct FontFace {
 // a font that cannot be found falls back to the system font's face).
 FontFace& RealiseFont(HFONT font);
 
+// How many realised faces are held: those of the font objects, and of a
+// bounded number of recent requests.
+std::size_t RealisedFaceCount();
+
 } // namespace win16::gdi
