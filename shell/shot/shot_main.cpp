@@ -214,8 +214,10 @@ void StartScreen(const shot::Settings& settings, const SYSTEMDATE& realToday) {
     win16::environment::ScreenSetting(width, height);
     width = settings.width.value_or(width);
     height = settings.height.value_or(height);
-    if (settings.home)
+    if (settings.home) {
         setenv("ZODIKON_HOME", settings.home->c_str(), 1);
+        win16::environment::AnchorHome();
+    }
     automation::StartHeadless(width, height);
     // Code that waits for ticks (the held arrow buttons) sees them pass.
     automation::AdvanceTicksPerRead(1);

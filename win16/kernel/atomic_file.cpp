@@ -12,6 +12,7 @@
 
 #include "kernel/file_error.h"
 #include "kernel/paths.h"
+#include "kernel/rewrite_journal.h"
 #include "kernel/staged_leftovers.h"
 #include "win16/kernel.h"
 
@@ -238,12 +239,22 @@ bool StagedFile::moveIntoPlace() {
     return true;
 }
 
-// The new content goes over the old before the file is cut to its length, so
-// that a crash midway leaves new bytes followed by old ones, never an empty file.
+// The old content is kept in a journal first, so that a crash midway, which
+// leaves new bytes followed by old ones, is undone before the file is read.
 bool StagedFile::rewriteInPlace() {
+    RewriteJournal journal;
+    if (!journal.begin(target_, fd_)) {
+        failed_ = true;
+        return false;
+    }
     if (!WriteAll(fd_, pending_.data(), pending_.size(), 0) ||
         ::ftruncate(fd_, static_cast<off_t>(pending_.size())) != 0 || ::fsync(fd_) != 0) {
         fail(errno, target_, false);
+        journal.rollBack();
+        return false;
+    }
+    if (!journal.finish()) {
+        failed_ = true;
         return false;
     }
     return true;

@@ -10,7 +10,8 @@
 // - A file that did not exist when the staging began never replaces one
 //   that appeared since.
 // - When the folder refuses a new file but the file itself may be written,
-//   the file is rewritten in place instead.
+//   the file is rewritten in place instead, its old content kept meanwhile
+//   in a journal that puts it back after a crash (kernel/rewrite_journal.h).
 // - After a commit, the file and its folder entry are on the disk.
 //
 // Every failure is noted for GetLastFileError.

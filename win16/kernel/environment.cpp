@@ -1,9 +1,12 @@
 #include "win16/environment.h"
 
 #include <charconv>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
+#include <unistd.h>
 
 namespace win16::environment {
 namespace {
@@ -146,10 +149,29 @@ std::string CheckSettings() {
     return "";
 }
 
+void AnchorHome() {
+    const char* home = std::getenv("ZODIKON_HOME");
+    if (home == nullptr || home[0] == '\0' || home[0] == '/')
+        return;
+    char here[PATH_MAX];
+    if (::getcwd(here, sizeof here) == nullptr)
+        return;
+    std::string absolute = here;
+    if (absolute.back() != '/')
+        absolute += '/';
+    std::string_view rest = home;
+    while (rest.starts_with("./"))
+        rest.remove_prefix(2);
+    absolute += rest;
+    ::setenv("ZODIKON_HOME", absolute.c_str(), 1);
+}
+
 void ExitOnUnusableSettings(const char* program) {
     const std::string problem = CheckSettings();
-    if (problem.empty())
+    if (problem.empty()) {
+        AnchorHome();
         return;
+    }
     std::fprintf(stderr, "%s: %s\n", program, problem.c_str());
     std::exit(2);
 }

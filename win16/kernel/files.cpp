@@ -13,6 +13,7 @@
 #include "kernel/file_error.h"
 #include "kernel/paths.h"
 #include "kernel/regular_file.h"
+#include "kernel/rewrite_journal.h"
 #include "win16/kernel.h"
 
 namespace win16 {
@@ -116,6 +117,7 @@ HFILE Delete(const std::string& path, LPOFSTRUCT info) {
 }
 
 HFILE Open(const std::string& path, LPOFSTRUCT info, UINT style) {
+    RecoverRewrite(path);
     const int fd = OpenRegularFile(path, AccessFlags(style));
     if (fd < 0) {
         NoteFileError(errno, path, FileConcern::File);

@@ -27,6 +27,11 @@ bool IsRegularFile(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool IsOwnRegularFile(const std::string& path) {
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
+}
+
 } // namespace
 
 std::string SettingsDirectory() {
@@ -34,6 +39,12 @@ std::string SettingsDirectory() {
 }
 std::string DataDirectory() {
     return UserDirectory("XDG_DATA_HOME", "/.local/share");
+}
+std::string StateDirectory() {
+    std::string base = Environment("XDG_STATE_HOME");
+    if (base.empty() && !Environment("HOME").empty())
+        base = Environment("HOME") + "/.local/state";
+    return base.empty() ? "" : base + "/zodikon";
 }
 
 bool IsBare(const std::string& name) {
@@ -45,7 +56,7 @@ bool MakeProgramFolder(const std::string& folder) {
     while (name.size() > 1 && name.back() == '/')
         name.pop_back();
     std::error_code error;
-    if (name == SettingsDirectory() || name == DataDirectory())
+    if (name == SettingsDirectory() || name == DataDirectory() || name == StateDirectory())
         std::filesystem::create_directories(name, error);
     return std::filesystem::is_directory(name, error);
 }
@@ -86,8 +97,13 @@ std::string FindExisting(const std::string& name) {
 std::string CreationPath(const std::string& name) {
     if (!IsBare(name))
         return name;
-    // The file that opening the name would read is the one to replace.
+    // The file that opening the name would read is the one to replace, but
+    // one found in the current directory only when it is the user's own
+    // ordinary file: a link or another user's file there may have been left
+    // for the program to write through.
     std::string existing = FindExisting(name);
+    if (existing == name && !IsOwnRegularFile(name))
+        existing.clear();
     return existing.empty() ? DataDirectory() + "/" + name : existing;
 }
 

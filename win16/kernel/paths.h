@@ -9,11 +9,15 @@ namespace win16::paths {
 
 std::string SettingsDirectory();
 std::string DataDirectory();
+// Where the program keeps what only it reads, such as the journals of files
+// rewritten in place: $XDG_STATE_HOME/zodikon, even with ZODIKON_HOME, whose
+// folder may be one that refuses new files. Empty without either variable.
+std::string StateDirectory();
 
 // A name without a directory part.
 bool IsBare(const std::string& name);
-// True when the folder exists afterwards. Only the settings and the data
-// directory (and their parents) are created: a path into folders that do not
+// True when the folder exists afterwards. Only the settings, data and state
+// directories (and their parents) are created: a path into folders that do not
 // exist is a mistake to report, not a place to make.
 bool MakeProgramFolder(const std::string& folder);
 
@@ -27,7 +31,8 @@ std::string SettingsFilePath(const std::string& name);
 // directory, then in the data directory. Empty when there is none.
 std::string FindExisting(const std::string& name);
 // Where a file created under the name goes: over the file the name finds, or
-// for a bare name that finds none, into the data directory.
+// for a bare name that finds none, or finds in the current directory what is
+// not the user's own ordinary file, into the data directory.
 std::string CreationPath(const std::string& name);
 
 } // namespace win16::paths

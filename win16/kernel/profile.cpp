@@ -12,6 +12,7 @@
 #include "kernel/file_lock.h"
 #include "kernel/paths.h"
 #include "kernel/regular_file.h"
+#include "kernel/rewrite_journal.h"
 #include "kernel/settings_file.h"
 #include "win16/kernel.h"
 
@@ -92,6 +93,7 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
     const win16::FileLock lock(path);
     if (!lock.isLocked())
         return FALSE;
+    win16::RecoverRewrite(path);
     // A file that cannot be read whole is kept as it is: writing back a part
     // of it would lose the rest.
     std::string text;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "kernel/regular_file.h"
+#include "kernel/rewrite_journal.h"
 
 namespace win16 {
 namespace {
@@ -76,6 +77,7 @@ SettingsFile SettingsFile::Parse(std::string_view text) {
 }
 
 std::optional<SettingsFile> SettingsFile::Load(const std::string& path) {
+    RecoverRewrite(path);
     std::string text;
     switch (ReadRegularFile(path, text)) {
         case ReadResult::Read:

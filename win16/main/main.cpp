@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <string>
 
+#include "kernel/rewrite_journal.h"
 #include "user/start_up.h"
 #include "win16/environment.h"
 #include "win16/window.h"
@@ -18,6 +19,8 @@ constexpr HINSTANCE kProgramInstance = 1;
 
 int main(int argc, char** argv) {
     win16::environment::ExitOnUnusableSettings(program_invocation_short_name);
+    // What a writer that died left half rewritten is put right first.
+    win16::RecoverRewrites();
     std::string commandLine;
     for (int i = 1; i < argc; ++i) {
         if (i > 1)

@@ -56,7 +56,12 @@ bool TodaySetting(int& year, int& month, int& day);
 std::string CheckSettings();
 
 // Ends the process with status 2 and "PROGRAM: <the line>" on the standard
-// error when CheckSettings finds a problem.
+// error when CheckSettings finds a problem; otherwise anchors the home.
 void ExitOnUnusableSettings(const char* program);
+
+// A relative ZODIKON_HOME made absolute, from the current directory: the
+// paths that the program stores (the "Files" entries) then lead to the same
+// files from wherever it runs next.
+void AnchorHome();
 
 } // namespace win16::environment
