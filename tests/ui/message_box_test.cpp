@@ -121,6 +121,19 @@ TEST_F(MessageBoxTest, AnsweredByTheirDefaultButtonWhenAskedFor) {
     EXPECT_DEATH(MessageBox(dialog(), "Nobody answers", "", MB_OK), "none will come");
 }
 
+// A window of the dialog class made by something other than MessageBox (a
+// dialog template naming the class) is no box: it leaves nothing that a
+// later box, answered by its default button, would trip over.
+TEST_F(MessageBoxTest, AWindowOfTheClassThatIsNoBoxIsPassedOver) {
+    const HWND stranger =
+        CreateWindow("#32770", "Not a box", WS_POPUP, 0, 0, 50, 50, dialog(), 0, 0, nullptr);
+    ASSERT_NE(stranger, 0);
+    DestroyWindow(stranger);
+    AnswerMessageBoxes(true);
+    EXPECT_EQ(MessageBox(dialog(), "Go on?", "Question", MB_OKCANCEL), IDOK);
+    AnswerMessageBoxes(false);
+}
+
 TEST_F(MessageBoxTest, WrapsALongTextAndDisablesTheTopLevelWindowOfAChildOwner) {
     HWND child = Add("STATIC", "", SS_LEFT, 10, 10, 50, 20, 5);
     std::string text;

@@ -214,8 +214,10 @@ void RunModal(HWND hwnd, Box& box) {
 } // namespace
 
 LRESULT win16::user::MessageBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    // A window of the class that MessageBox did not make is no box.
     if (message == WM_NCCREATE)
-        Boxes()[hwnd] = static_cast<Box*>(reinterpret_cast<CREATESTRUCT*>(lParam)->lpCreateParams);
+        if (auto* made = static_cast<Box*>(reinterpret_cast<CREATESTRUCT*>(lParam)->lpCreateParams))
+            Boxes()[hwnd] = made;
     auto it = Boxes().find(hwnd);
     Box* box = it == Boxes().end() ? nullptr : it->second;
     if (!box)
