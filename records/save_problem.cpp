@@ -25,6 +25,8 @@ const ProblemReason ProblemReasonTable[] = {
     {ERROR_FILENAME_EXCED_RANGE, "the path %s is too long"},
     {ERROR_NOT_ENOUGH_MEMORY, "there is not enough memory"},
     {ERROR_TOO_MANY_OPEN_FILES, "too many files are open"},
+    {ERROR_FOREIGN_LINK, "%s is a link that another user made in a shared folder, and Zodikon "
+                         "does not write through it"},
     {0, "the disk reported an error while writing %s"},
 };
 

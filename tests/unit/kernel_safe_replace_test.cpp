@@ -100,6 +100,54 @@ TEST_F(SafeReplaceTest, ALinkedFileIsReplacedAndTheLinkStays) {
     }
 }
 
+// A shared folder (sticky, writable by everyone) as the home: a link that
+// another user planted there is not written through, as the system's own
+// protection of links would not follow it; the user's own links and those of
+// the folder's owner are.
+TEST_F(SafeReplaceTest, ALinkThatAnotherUserPlantedInASharedFolderIsNotFollowed) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to make links of other users";
+    struct Case {
+        const char* name;
+        uid_t folderOwner, linkOwner;
+        bool followed;
+    } cases[] = {
+        {"another user's link", 0, child::NobodyUser, false},
+        {"the user's own link", child::NobodyUser, 0, true},
+        {"the folder owner's link", child::NobodyUser, child::NobodyUser, true},
+    };
+    std::filesystem::create_directory(path("victim"));
+    const std::string shared = path("shared");
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(shared);
+        std::filesystem::create_directory(shared);
+        ASSERT_EQ(::chown(shared.c_str(), c.folderOwner, c.folderOwner), 0);
+        ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+        write(path("victim/notes.txt"), "my notes\n");
+        write(path("victim/mary.ntl"), "old record");
+        for (const char* name : {"qv.ini", "mary.ntl"}) {
+            const std::string link = shared + "/" + name;
+            const std::string to =
+                path(std::string("victim/") + (name[0] == 'q' ? "notes.txt" : "mary.ntl"));
+            ASSERT_EQ(::symlink(to.c_str(), link.c_str()), 0);
+            ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, c.linkOwner), 0);
+        }
+        const std::string ini = shared + "/qv.ini";
+        EXPECT_EQ(WritePrivateProfileString("S", "k", "v", ini.c_str()), c.followed) << c.name;
+        EXPECT_EQ(CreateFile(shared + "/mary.ntl", "new record"), c.followed) << c.name;
+        if (!c.followed) {
+            EXPECT_EQ(GetLastFileError(nullptr, 0), ERROR_FOREIGN_LINK) << c.name;
+            EXPECT_EQ(LastErrorPath(), shared + "/mary.ntl") << c.name;
+        }
+        EXPECT_EQ(read(path("victim/notes.txt")),
+                  c.followed ? "my notes\n\n[S]\nk=v\n" : "my notes\n")
+            << c.name;
+        EXPECT_EQ(read(path("victim/mary.ntl")), c.followed ? "new record" : "old record")
+            << c.name;
+        EXPECT_TRUE(IsLink(ini)) << c.name;
+    }
+}
+
 TEST_F(SafeReplaceTest, AReplacementKeepsModeAndOwnerAndANewFileFollowsTheUmask) {
     for (mode_t mode : {0600, 0640, 0664, 0444}) {
         const std::string file = path("r.ntl");

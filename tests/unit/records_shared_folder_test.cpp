@@ -2,7 +2,8 @@
 // bare name finds outside the program's folders is written into the data
 // folder unless it is the user's own ordinary file; a relative home becomes
 // absolute at the start, so that the paths stored in "Files" mean the same
-// files from any folder.
+// files from any folder; a link that another user left in a shared folder
+// is not written through, and the message says so.
 #include <cstring>
 #include <string>
 #include <unistd.h>
@@ -142,4 +143,27 @@ TEST_F(SharedFolderTest, ARelativeHomeStoresAbsolutePaths) {
         EXPECT_EQ(std::getenv("ZODIKON_HOME"),
                   home[0] == '/' ? std::string(home) : path("data/home"));
     }
+}
+
+// The record's file is a link that another user left in a shared folder:
+// the save is refused and the message says why.
+TEST_F(SharedFolderTest, ARefusedLinkIsNamedInTheSaveMessage) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to make another user's link";
+    const std::string shared = path("shared");
+    std::filesystem::create_directory(shared);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    write(path("victim.txt"), "export PATH=/usr/bin\n");
+    const std::string link = shared + "/mary.ntl";
+    ASSERT_EQ(::symlink(path("victim.txt").c_str(), link.c_str()), 0);
+    ASSERT_EQ(::lchown(link.c_str(), child::NobodyUser, child::NobodyGroup), 0);
+    Fill("Mary Smith");
+    std::strcpy(CurrentRecordFile, link.c_str());
+    EXPECT_FALSE(SaveBirthRecord());
+    EXPECT_EQ(read(path("victim.txt")), "export PATH=/usr/bin\n");
+    char text[1024];
+    DescribeSaveProblem(text, sizeof text);
+    EXPECT_EQ(std::string(text), "Zodikon could not save Mary Smith: " + link +
+                                     " is a link that another user made in a shared folder, and "
+                                     "Zodikon does not write through it.");
 }

@@ -111,9 +111,19 @@ bool WriteAll(int fd, const char* bytes, std::size_t size, off_t at) {
 
 } // namespace
 
-StagedFile::StagedFile(const std::string& target) : target_(paths::FinalTarget(target)) {
+std::string WriteTarget(const std::string& path) {
+    std::string refused;
+    std::string target = paths::FinalTarget(path, &refused);
+    if (!refused.empty())
+        NoteFileErrorCode(ERROR_FOREIGN_LINK, refused);
+    else if (target.empty())
+        NoteFileError(errno, path, FileConcern::File);
+    return target;
+}
+
+StagedFile::StagedFile(const std::string& target) : target_(WriteTarget(target)) {
     if (target_.empty()) {
-        fail(errno, target, false);
+        failed_ = true;
         return;
     }
     if (!checkTarget())

@@ -3,7 +3,8 @@
 // complete; a crash or a failed write leaves the old file as it was.
 //
 // - Symbolic links are followed: the file that a link leads to is replaced,
-//   and the link stays.
+//   and the link stays. In a sticky folder that everyone may write, a link
+//   that another user made is not followed (ERROR_FOREIGN_LINK).
 // - A file that exists is replaced only when it may be opened for writing
 //   and is an ordinary file; its mode, and where the process may its owner,
 //   carry over. A new file gets the mode that the umask gives.
@@ -57,6 +58,10 @@ class StagedFile {
     bool failed_ = false;
     std::string pending_; // the content for a rewrite in place
 };
+
+// Where a write to path goes, its links followed; empty, with the reason
+// noted for GetLastFileError, for a loop of links or a link not followed.
+std::string WriteTarget(const std::string& path);
 
 // Writes the whole content in one replacement.
 bool ReplaceFile(const std::string& target, std::string_view content);

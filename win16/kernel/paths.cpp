@@ -61,7 +61,18 @@ bool MakeProgramFolder(const std::string& folder) {
     return std::filesystem::is_directory(name, error);
 }
 
-std::string FinalTarget(const std::string& path) {
+static bool MayFollowLink(const std::string& link) {
+    struct stat info, folder;
+    const std::size_t slash = link.rfind('/');
+    const std::string folderName =
+        slash == std::string::npos ? "." : (slash == 0 ? "/" : link.substr(0, slash));
+    if (::lstat(link.c_str(), &info) != 0 || ::stat(folderName.c_str(), &folder) != 0)
+        return true; // gone meanwhile: the next look finds what is there
+    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return !shared || info.st_uid == ::geteuid() || info.st_uid == folder.st_uid;
+}
+
+std::string FinalTarget(const std::string& path, std::string* refusedLink) {
     constexpr int MostLinks = 40; // as the system's own lookup allows
     std::string at = path;
     for (int links = 0; links < MostLinks; ++links) {
@@ -69,6 +80,12 @@ std::string FinalTarget(const std::string& path) {
         const ssize_t n = ::readlink(at.c_str(), target, sizeof target);
         if (n < 0 || n == static_cast<ssize_t>(sizeof target))
             return at; // not a link, or nothing there yet
+        if (!MayFollowLink(at)) {
+            if (refusedLink != nullptr)
+                *refusedLink = at;
+            errno = EACCES;
+            return "";
+        }
         std::string next(target, static_cast<std::size_t>(n));
         const std::size_t slash = at.rfind('/');
         if (next.front() != '/' && slash != std::string::npos)

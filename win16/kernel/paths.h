@@ -23,7 +23,11 @@ bool MakeProgramFolder(const std::string& folder);
 
 // Where a path leads when its symbolic links are followed (the last link's
 // target, which may not exist yet); empty, with errno set, for a loop of links.
-std::string FinalTarget(const std::string& path);
+// A link is followed as the system's protection of links follows one: in a
+// sticky folder that everyone may write, only a link of the user's own or of
+// the folder's owner; for another, the result is empty, errno EACCES, and
+// refusedLink receives the link.
+std::string FinalTarget(const std::string& path, std::string* refusedLink = nullptr);
 
 // The settings file a name means.
 std::string SettingsFilePath(const std::string& name);

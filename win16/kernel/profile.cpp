@@ -84,11 +84,9 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
     if (section == nullptr || file == nullptr || !Writable(section, Part::Section) ||
         !Writable(key, Part::Key) || !Writable(value, Part::Value))
         return FALSE;
-    const std::string path = win16::paths::FinalTarget(win16::paths::SettingsFilePath(file));
-    if (path.empty()) {
-        win16::NoteFileError(errno, file, win16::FileConcern::File);
+    const std::string path = win16::WriteTarget(win16::paths::SettingsFilePath(file));
+    if (path.empty())
         return FALSE;
-    }
     win16::paths::MakeProgramFolder(win16::FolderOf(path));
     const win16::FileLock lock(path);
     if (!lock.isLocked())

@@ -100,6 +100,9 @@ constexpr WORD ERROR_FILE_EXISTS = 80;    // no unused name was left
 constexpr WORD ERROR_CANNOT_MAKE = 82;    // the folder refuses a new file
 constexpr WORD ERROR_DISK_FULL = 112;
 constexpr WORD ERROR_FILENAME_EXCED_RANGE = 206;
+// Not a DOS code: a link in a shared folder (sticky, writable by everyone)
+// that another user made, which a write does not follow.
+constexpr WORD ERROR_FOREIGN_LINK = 0x7F01;
 
 // Why the latest failed file operation (OpenFile, _lwrite, _lclose,
 // GetTempFileName, WritePrivateProfileString) failed, and into path (when not
