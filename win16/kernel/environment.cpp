@@ -150,8 +150,8 @@ std::string CheckSettings() {
 }
 
 void AnchorHome() {
-    const char* home = std::getenv("ZODIKON_HOME");
-    if (home == nullptr || home[0] == '\0' || home[0] == '/')
+    const std::string home = Variable("ZODIKON_HOME");
+    if (home.empty() || home.front() == '/')
         return;
     char here[PATH_MAX];
     if (::getcwd(here, sizeof here) == nullptr)

@@ -41,9 +41,9 @@ std::string DataDirectory() {
     return UserDirectory("XDG_DATA_HOME", "/.local/share");
 }
 std::string StateDirectory() {
-    std::string base = Environment("XDG_STATE_HOME");
-    if (base.empty() && !Environment("HOME").empty())
-        base = Environment("HOME") + "/.local/state";
+    std::string base = environment::Variable("XDG_STATE_HOME");
+    if (base.empty() && !environment::Variable("HOME").empty())
+        base = environment::Variable("HOME") + "/.local/state";
     return base.empty() ? "" : base + "/zodikon";
 }
 
