@@ -14,9 +14,11 @@
 namespace {
 
 // The names are read into a block of this size first, and into one twice as
-// large while they do not fit, so that every saved person is listed.
+// large while they do not fit, so that every saved person is listed. The size
+// that held them stays for the next reading, which then asks once.
 constexpr int FirstKeyBufferSize = 1024;
 constexpr int LargestKeyBufferSize = 1 << 24;
+int KeyBufferSize = FirstKeyBufferSize;
 constexpr int ItemSize = 64;
 constexpr WORD CloseCommand = 2;
 
@@ -25,7 +27,7 @@ char ItemBuffer[ItemSize];
 // All key names of the section, each ended by a NUL, in a movable block;
 // 0 when there is no memory. length receives the bytes of the names.
 HGLOBAL ReadFilesKeys(int& length) {
-    for (int size = FirstKeyBufferSize;; size *= 2) {
+    for (int size = KeyBufferSize;; size *= 2) {
         const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, static_cast<DWORD>(size));
         if (block == 0)
             return 0;
@@ -33,14 +35,34 @@ HGLOBAL ReadFilesKeys(int& length) {
         length = GetPrivateProfileString(FilesSection, nullptr, "", keys, size, SettingsFile);
         GlobalUnlock(block);
         // A list that was cut short comes back as size - 2 bytes.
-        if (length < size - 2 || size >= LargestKeyBufferSize)
+        if (length < size - 2 || size >= LargestKeyBufferSize) {
+            KeyBufferSize = size;
             return block;
+        }
         GlobalFree(block);
     }
 }
 
-// The key whose name the list shows as name; false when there is none.
+// A value that no entry has: a path never holds a control character.
+constexpr char NoEntry[] = "\x01";
+
+bool HasFilesEntry(const char* key) {
+    char value[sizeof NoEntry + 1];
+    GetPrivateProfileString(FilesSection, key, NoEntry, value, sizeof value, SettingsFile);
+    return std::strcmp(value, NoEntry) != 0;
+}
+
+// The key whose name the list shows as name; false when there is none. The
+// name's own key is tried first; only a key written in another way (by hand)
+// is looked for among all of them.
 bool FindFilesKey(const char* name, char key[FilesKeySize]) {
+    EncodeFilesKey(name, key);
+    if (HasFilesEntry(key)) {
+        char shown[ItemSize];
+        DecodeFilesKey(key, shown, sizeof shown);
+        if (std::strcmp(shown, name) == 0)
+            return true;
+    }
     int length = 0;
     const HGLOBAL block = ReadFilesKeys(length);
     if (block == 0)

@@ -1,3 +1,3 @@
 zodikon_benchmark(records_bench
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/records_bench.cpp
-  LIBS zodikon_core)
+  LIBS zodikon_app win16_automation)

@@ -97,3 +97,22 @@ TEST_F(ProfileTest, RewritesTheFileWhole) {
     EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", "blocked.ini"));
     EXPECT_EQ(read(path(Ini)), "[S]\nk=new\n");
 }
+
+// What was read stays in memory only while the file is the one read: a file
+// changed or replaced by another program, even to the same size, or removed,
+// is read again.
+TEST_F(ProfileTest, AFileChangedBehindTheReadersBackIsReadAgain) {
+    write(path(Ini), "[Files]\nAnn=/a.ntl\n");
+    EXPECT_EQ(Get("Files", "Ann"), "/a.ntl");
+    write(path(Ini), "[Files]\nAnn=/b.ntl\n"); // the same size, rewritten in place
+    EXPECT_EQ(Get("Files", "Ann"), "/b.ntl");
+    write(path("other.ini"), "[Files]\nAnn=/c.ntl\n");
+    std::filesystem::rename(path("other.ini"), path(Ini)); // replaced by another file
+    EXPECT_EQ(Get("Files", "Ann"), "/c.ntl");
+    EXPECT_EQ(KeyList("Files"), std::string("Ann\0", 4));
+    std::filesystem::remove(path(Ini));
+    EXPECT_EQ(Get("Files", "Ann"), "none");
+    EXPECT_EQ(KeyList("Files"), "");
+    ASSERT_TRUE(WritePrivateProfileString("Files", "Bob", "/d.ntl", Ini));
+    EXPECT_EQ(Get("Files", "Bob"), "/d.ntl");
+}

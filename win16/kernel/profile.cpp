@@ -18,6 +18,35 @@
 
 namespace {
 
+// The settings file last read, with its parse: a list of 100,000 people is
+// asked for in pieces and entry by entry, and parsing the whole file again
+// for each answer costs far more than reading it. The file is still read
+// every time, and its parse is used again only when its bytes are the ones
+// parsed, whoever may have changed the file since.
+struct ParsedSettings {
+    std::string path;
+    std::string text;
+    win16::SettingsFile settings;
+    bool valid = false;
+};
+
+// The file's settings; a missing or unreadable file gives the empty ones.
+const win16::SettingsFile& ReadSettingsFile(const std::string& path) {
+    static ParsedSettings last;
+    static const win16::SettingsFile none;
+    std::string text;
+    if (win16::ReadRegularFile(path, text) != win16::ReadResult::Read)
+        return none;
+    if (!last.valid || last.path != path || last.text != text) {
+        last.valid = false;
+        last.settings = win16::SettingsFile::Parse(text);
+        last.text = std::move(text);
+        last.path = path;
+        last.valid = true;
+    }
+    return last.settings;
+}
+
 // Copies at most size - 1 characters and the NUL; returns the count copied.
 int CopyValue(const std::string& value, LPSTR buffer, int size) {
     auto n = static_cast<int>(value.size() < static_cast<std::size_t>(size - 1) ? value.size()
@@ -70,8 +99,7 @@ int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPS
                             LPCSTR file) {
     if (buffer == nullptr || size <= 0 || file == nullptr)
         return 0;
-    const auto settings = win16::SettingsFile::Load(win16::paths::SettingsFilePath(file))
-                              .value_or(win16::SettingsFile());
+    const win16::SettingsFile& settings = ReadSettingsFile(win16::paths::SettingsFilePath(file));
     if (section == nullptr)
         return CopyNameList(settings.sections(), buffer, size);
     if (key == nullptr)
