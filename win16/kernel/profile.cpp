@@ -34,6 +34,7 @@ struct ParsedSettings {
 const win16::SettingsFile& ReadSettingsFile(const std::string& path) {
     static ParsedSettings last;
     static const win16::SettingsFile none;
+    win16::RecoverRewrite(path); // a torn rewrite goes back before any read
     std::string text;
     if (win16::ReadRegularFile(path, text) != win16::ReadResult::Read)
         return none;
