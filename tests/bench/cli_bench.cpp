@@ -1,4 +1,4 @@
-// The transit calendar of one person over a year of days.
+// The transit calendar of one person over a year of days, and over a hundred.
 #include <benchmark/benchmark.h>
 
 #include "cli/transit_calendar.h"
@@ -10,8 +10,13 @@ void CountDay(void* context) {
     ++*static_cast<int*>(context);
 }
 
-void BM_TransitCalendarYear(benchmark::State& state) {
-    const CalendarDate first{1, 1, 2027, 0}, last{31, 12, 2027, 0};
+// The calendar of one person from the first of January of one year to the
+// last day of the state's range later years: one year, or the hundred years
+// that the command allows at most.
+void BM_TransitCalendar(benchmark::State& state) {
+    const auto years = static_cast<std::int16_t>(state.range(0));
+    const CalendarDate first{1, 1, 2027, 0};
+    const CalendarDate last{31, 12, static_cast<std::int16_t>(2027 + years - 1), 0};
     int days = 0;
     for (auto _ : state) {
         HoroscopeDate = first;
@@ -22,6 +27,6 @@ void BM_TransitCalendarYear(benchmark::State& state) {
     state.counters["transitDays"] =
         benchmark::Counter(static_cast<double>(days), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_TransitCalendarYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TransitCalendar)->ArgName("years")->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <random>
 
 #include "ephemeris/calendar.h"
@@ -42,23 +43,35 @@ void BM_BuildChartTable(benchmark::State& state) {
 BENCHMARK(BM_BuildChartTable);
 
 // A random birth date (1900-1999) and a random horoscope day, as the
-// horoscope window opens it: chart built, then the search.
+// horoscope window opens it: chart built, then the search. The charts are
+// built beforehand; each iteration puts one back (a copy of 20 rows) and
+// searches from its day.
 void BM_FindTransits(benchmark::State& state) {
+    constexpr int Cases = 256;
+    struct Case {
+        ChartRow chart[ChartRowCount];
+        CalendarDate day;
+    };
+    static Case cases[Cases];
     std::mt19937 random(2);
-    std::int64_t daysSearched = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
+    for (Case& c : cases) {
         CalendarDate birth = RandomDate(random);
         char text[16];
         std::snprintf(text, sizeof text, "%02d/%02d/%02d", birth.month, birth.day,
                       birth.year % 100);
-        HoroscopeDate = RandomDate(random);
+        HoroscopeDate = c.day = RandomDate(random);
         BuildChartTable(text);
-        state.ResumeTiming();
-        FindTransits(HoroscopeDate);
+        std::memcpy(c.chart, ChartTable, sizeof c.chart);
+    }
+    std::int64_t daysSearched = 0;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Case& c = cases[i++ % Cases];
+        std::memcpy(ChartTable, c.chart, sizeof ChartTable);
+        FindTransits(c.day);
         daysSearched +=
             DayNumberOf(TransitList.day.month, TransitList.day.day, TransitList.day.year) -
-            DayNumberOf(HoroscopeDate.month, HoroscopeDate.day, HoroscopeDate.year);
+            DayNumberOf(c.day.month, c.day.day, c.day.year);
     }
     state.counters["daysSearched"] =
         benchmark::Counter(static_cast<double>(daysSearched), benchmark::Counter::kAvgIterations);
