@@ -20,6 +20,15 @@ extern BodyPosition PositionList[PositionCount];
 
 void ComputePositions(float t);
 
+enum class MathForm;
+// How the positions are computed: the sines, cosines and arctangents of the
+// nine orbits from the vector math form, and the side-by-side arithmetic
+// compiled for AVX2 or for the baseline. Every form gives the same positions;
+// the fastest that the processor has is chosen by itself. False, and nothing
+// changed, when the processor lacks the form.
+bool UsePositionsForm(MathForm math, bool avx2Lanes);
+bool Avx2PositionsAvailable();
+
 // The steps of the computation, for its tests.
 constexpr float Pi = 3.1415927f;
 constexpr float FullCircle = 6.2831855f;
@@ -50,11 +59,11 @@ float ReduceAngle(float x, float modulus);
 Polar ToPolar(float x, float y);
 Rectangular ToRectangular(float r, float a);
 // Kepler's equation E = e sin E + M by five fixed-point steps from E = M,
-// for count orbits at once.
+// for count orbits at once, through the form in use.
 void SolveKepler(const float m[], const float e[], float anomaly[], int count);
 // Points of orbital planes (x toward perihelion) in heliocentric ecliptic
 // coordinates (X toward the vernal equinox, Z toward the north ecliptic pole),
-// count points at once; the positions of the bodies come from this function.
+// count points at once, through the same code as the positions.
 void OrbitToEcliptic(const Rectangular plane[], const OrbitOrientation orbit[], Ecliptic ecliptic[],
                      int count);
 BodyPosition SplitLongitude(float longitude);

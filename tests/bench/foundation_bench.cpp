@@ -8,6 +8,7 @@
 #include "ephemeris/calendar.h"
 #include "ephemeris/chart.h"
 #include "ephemeris/positions.h"
+#include "ephemeris/vector_math.h"
 #include "horoscope/transits.h"
 
 namespace {
@@ -32,6 +33,20 @@ void BM_ComputePositions(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ComputePositions);
+
+// Each form of the computation that this processor has: the vector math
+// (0 scalar, 1 SSE, 2 AVX2, 3 AVX-512) and the lanes' build (0 baseline, 1 AVX2).
+void BM_ComputePositionsForm(benchmark::State& state) {
+    if (!UsePositionsForm(static_cast<MathForm>(state.range(0)), state.range(1) != 0)) {
+        state.SkipWithError("this processor lacks the form");
+        return;
+    }
+    BM_ComputePositions(state);
+    UsePositionsForm(FastestMathForm(), Avx2PositionsAvailable());
+}
+BENCHMARK(BM_ComputePositionsForm)
+    ->ArgNames({"math", "avx2Lanes"})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}});
 
 void BM_BuildChartTable(benchmark::State& state) {
     HoroscopeDate = {19, 12, 1993, 0};

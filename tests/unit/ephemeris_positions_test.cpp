@@ -5,9 +5,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ephemeris/calendar.h"
 #include "ephemeris/positions.h"
+#include "ephemeris/vector_math.h"
 
 namespace {
 
@@ -72,22 +75,43 @@ std::uint64_t PositionsHashOfYear(int year) {
 } // namespace
 
 // The positions of every day from 1800 to 2200 as the program has always
-// computed them, one hash a year. A changed step, a reordered sum or a
-// compiler that drops a rounding to single precision moves a minute of arc
-// somewhere, and the year it happens in fails.
-TEST(ComputePositions, EveryDayFrom1800To2200AsRecorded) {
+// computed them, one hash a year, in every form of the computation that this
+// processor can run: the scalar math, which any processor has, and each
+// vector math form (the library picks its own code inside each: the test runs
+// again with the processor's features hidden from it, see positions.cmake),
+// with the lanes built for the baseline and for AVX2. A changed step, a
+// reordered sum, a compiler that drops a rounding to single precision, or a
+// vector function that misses by more than the floats can hide moves a minute
+// of arc somewhere, and the year it happens in fails.
+TEST(ComputePositions, EveryDayFrom1800To2200AsRecordedInEveryForm) {
     std::ifstream golden(std::string(std::getenv("ZODIKON_SOURCE_DIR")) +
                          "/tests/golden/ephemeris/positions-by-year.txt");
     ASSERT_TRUE(golden) << "positions-by-year.txt missing";
-    int year, years = 0;
+    std::vector<std::pair<int, std::string>> years;
+    int year;
     std::string expected;
-    while (golden >> year >> expected) {
-        char actual[17];
-        std::snprintf(actual, sizeof actual, "%016" PRIx64, PositionsHashOfYear(year));
-        EXPECT_EQ(actual, expected) << "the positions of " << year << " changed";
-        ++years;
+    while (golden >> year >> expected)
+        years.emplace_back(year, expected);
+    ASSERT_EQ(years.size(), 401u);
+
+    int forms = 0;
+    for (int math = 0; math < static_cast<int>(MathForm::FormCount); ++math) {
+        for (bool avx2Lanes : {false, true}) {
+            const auto form = static_cast<MathForm>(math);
+            if (!UsePositionsForm(form, avx2Lanes))
+                continue; // this processor lacks it
+            ++forms;
+            for (const auto& [y, hash] : years) {
+                char actual[17];
+                std::snprintf(actual, sizeof actual, "%016" PRIx64, PositionsHashOfYear(y));
+                EXPECT_EQ(actual, hash)
+                    << "the positions of " << y << " changed with " << MathFormName(form)
+                    << " math and the " << (avx2Lanes ? "AVX2" : "baseline") << " lanes";
+            }
+        }
     }
-    EXPECT_EQ(years, 401);
+    UsePositionsForm(FastestMathForm(), Avx2PositionsAvailable());
+    EXPECT_GE(forms, 1) << "the scalar form runs everywhere";
 }
 
 TEST(ComputePositions, StaysWithinTheCircleOverTwoCenturies) {
