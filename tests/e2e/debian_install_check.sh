@@ -3,7 +3,11 @@
 # and makes its Debian package and unpacks that into a scratch root; in both,
 # checks every file that a desktop and a packager look for, validates the
 # AppStream metainfo, the desktop entry and the manual pages, and runs the
-# installed programs' --version.
+# installed programs. The package must pass lintian --pedantic with no error
+# or warning and only the infos that docs/packaging.md explains, and its
+# programs must work without the build tree: no build path in any file, the
+# texts checked from the program itself, and without a display only the
+# installed tools named.
 set -euo pipefail
 build=$1
 work=$2
@@ -21,6 +25,7 @@ files=(
   share/applications/zodikon.desktop
   share/metainfo/org.zodikon.zodikon.metainfo.xml
   share/man/man1/zodikon.1.gz share/man/man1/zodikon-cli.1.gz
+  share/doc/zodikon/copyright share/doc/zodikon/changelog.gz
 )
 for size in 16 24 32 48 64 128 256; do
   files+=("share/icons/hicolor/${size}x${size}/apps/zodikon.png")
@@ -50,6 +55,24 @@ check_tree() {
   for program in zodikon zodikon-cli; do
     [[ $("$root/bin/$program" --version) == "$program "* ]] || fail "$program --version"
   done
+  grep -q "<project_license>MIT</project_license>" \
+    "$root/share/metainfo/org.zodikon.zodikon.metainfo.xml" || fail "no MIT project_license"
+  # The programs as a user runs them: from elsewhere, in a bare environment.
+  local out status=0
+  out=$(cd / && env -i PATH=/usr/bin:/bin "$root/bin/zodikon-cli" texts) || status=$?
+  [[ $status -eq 0 && $out == *"512 of 512 present"* ]] || fail "zodikon-cli texts ($status): $out"
+  out=$(cd / && env -i LANG=C.UTF-8 "$root/bin/zodikon-cli" calendar 01/20/90 12/01/2026 12/31/2026 \
+    --ics --name Mary) || fail "zodikon-cli calendar --ics"
+  [[ $out == *"BEGIN:VEVENT"* ]] || fail "calendar --ics wrote no event"
+  status=0
+  out=$(cd / && env -i "$root/bin/zodikon" 2>&1) || status=$?
+  [[ $status -eq 1 && $out == *"no display"* && $out == *"zodikon-cli"* ]] ||
+    fail "zodikon without a display ($status): $out"
+  if [[ -x $root/bin/zodikon-shot ]]; then
+    [[ $out == *"zodikon-shot"* ]] || fail "zodikon-shot is installed but not named: $out"
+  else
+    [[ $out != *"zodikon-shot"* ]] || fail "names zodikon-shot, which is not installed: $out"
+  fi
 }
 
 # A fresh prefix, as cmake --install fills it; the test tool comes along.
@@ -67,4 +90,23 @@ done
 dpkg-deb -x "$deb" "$work/root"
 check_tree "$work/root/usr"
 [[ ! -e $work/root/usr/bin/zodikon-shot ]] || fail "the package carries zodikon-shot"
+
+# No file of the package holds the source or the build folder's path.
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+for folder in "$source_dir" "$build"; do
+  if holders=$(grep -rlaF "$folder" "$work/root"); then
+    fail "files holding the path $folder: $holders"
+  fi
+done
+
+# The Debian changelog, and lintian: no error, no warning, and only the
+# infos that docs/packaging.md explains.
+zcat "$work/root/usr/share/doc/zodikon/changelog.gz" >"$work/changelog"
+[[ $(dpkg-parsechangelog -l "$work/changelog" -S Version) == "$(dpkg-deb -f "$deb" Version)" ]] ||
+  fail "the changelog's version is not the package's"
+explained='^I: zodikon: spelling-error-in-binary "permit to" "permit one to" \[usr/bin/zodikon(-cli)?\]$'
+lintian --pedantic --display-info --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || true
+if unexplained=$(grep -E '^[EWIXP]: ' "$work/lintian.log" | grep -vE "$explained"); then
+  fail "lintian --pedantic: $unexplained"
+fi
 echo "installed and packaged: ${#files[@]} files checked"

@@ -12,3 +12,11 @@ add_test(NAME install_deps_waits_and_counts_unpacked
 # The -j N / JOBS=N setting of scripts/run and scripts/test.
 add_test(NAME scripts_jobs_setting
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/jobs_setting_check.sh ${PROJECT_SOURCE_DIR}/scripts)
+
+# The Debian package, built from two copies of the source in two folders:
+# the same bytes, no build path. Two builds of the program: a long test, run
+# with the end-to-end ones.
+add_test(NAME e2e_package_reproducible
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/package_reproducible.sh ${PROJECT_SOURCE_DIR}
+          ${CMAKE_CURRENT_BINARY_DIR}/reproducible)
+set_tests_properties(e2e_package_reproducible PROPERTIES TIMEOUT 900)

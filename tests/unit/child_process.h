@@ -54,8 +54,9 @@ inline Running Start(Setup setup, const std::function<std::string()>& body) {
         std::string report = SetUp(setup);
         if (report.empty())
             report = body();
-        (void)::write(pipe[1], report.data(), report.size());
-        ::_exit(0);
+        const bool sent =
+            ::write(pipe[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
+        ::_exit(sent ? 0 : 1);
     }
     ::close(pipe[1]);
     return {pid, pipe[0]};

@@ -182,7 +182,8 @@ TEST_F(SafeReplaceTest, ASettingsFileThatIsNoOrdinaryFileIsNeitherReadNorReplace
         mode_t kind;
     } cases[] = {
         {"fifo", [](const std::string& p) { ::mkfifo(p.c_str(), 0644); }, S_IFIFO},
-        {"device", [](const std::string& p) { (void)::symlink("/dev/zero", p.c_str()); }, S_IFCHR},
+        {"device", [](const std::string& p) { EXPECT_EQ(::symlink("/dev/zero", p.c_str()), 0); },
+         S_IFCHR},
         {"folder", [](const std::string& p) { std::filesystem::create_directory(p); }, S_IFDIR},
     };
     for (const Case& c : cases) {

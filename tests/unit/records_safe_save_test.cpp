@@ -303,8 +303,8 @@ TEST_F(SafeSaveTest, ASaveKilledAtAnyMomentLosesNothing) {
             std::snprintf(name, sizeof name, "P%d-%d\n", round, i);
             Fill(std::string(name, std::strlen(name) - 1).c_str());
             CurrentRecordFile[0] = '\0';
-            if (SaveBirthRecord())
-                (void)::write(pipe[1], name, std::strlen(name));
+            if (SaveBirthRecord() && ::write(pipe[1], name, std::strlen(name)) < 0)
+                ::_exit(1);
         }
     };
     // The kills fall anywhere in the time that a child takes to start and

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "backend/headless.h"
 #include "win16/environment.h"
@@ -18,6 +20,13 @@ namespace {
 std::unique_ptr<Backend>& Slot() {
     static std::unique_ptr<Backend> backend;
     return backend;
+}
+
+// Whether a program of that name is installed beside this one.
+bool Beside(const char* name) {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return !error && std::filesystem::exists(self.parent_path() / name, error);
 }
 
 [[noreturn]] void NoDisplay(const std::string& why) {
@@ -34,8 +43,15 @@ std::unique_ptr<Backend> Choose() {
         return headless;
     }
     if (environment::Variable("DISPLAY").empty() &&
-        environment::Variable("WAYLAND_DISPLAY").empty())
-        NoDisplay("no display: set DISPLAY, or use zodikon-shot for pictures");
+        environment::Variable("WAYLAND_DISPLAY").empty()) {
+        // Only the tools that are there are named.
+        std::string why = "no display: set DISPLAY or WAYLAND_DISPLAY";
+        if (Beside("zodikon-cli"))
+            why += "; zodikon-cli gives the horoscopes without one";
+        if (Beside("zodikon-shot"))
+            why += "; zodikon-shot makes pictures without one";
+        NoDisplay(why);
+    }
     std::string why;
     auto sdl =
         MakeSdl(choice == environment::DisplayChoice::Desktop, environment::ScaleSetting(), &why);

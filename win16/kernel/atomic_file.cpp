@@ -61,8 +61,10 @@ int CreateLockedFile(std::string& name, const std::string& target) {
 
 // The replacement keeps the old file's mode, and its owner where the process may.
 void CarryOver(int staged, const struct stat& old) {
-    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
-        (void)::fchown(staged, old.st_uid, old.st_gid);
+    // A process that may not give the file away keeps it as its own.
+    if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) &&
+        ::fchown(staged, old.st_uid, old.st_gid) != 0)
+        errno = 0;
     ::fchmod(staged, old.st_mode & 07777);
 }
 

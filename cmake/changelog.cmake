@@ -1,0 +1,47 @@
+# cmake -DIN=CHANGELOG.md -DOUT=changelog -DPACKAGE=zodikon -DVERSION=1.0.0
+#       -DMAINTAINER="..." -P changelog.cmake
+# Writes the Debian changelog of the package from CHANGELOG.md: one entry a
+# "## VERSION (DAY, DD Mon YYYY)" section, each "- " point an item (its
+# following lines continue it); other sections (such as "Unreleased") and
+# the text before the first release are left out. Fails when the newest
+# release is not VERSION.
+file(STRINGS ${IN} lines ENCODING UTF-8)
+set(out "")
+set(entry "")
+set(trailer "")
+set(first_version "")
+# Entries are separated by an empty line.
+macro(end_entry)
+  if(NOT trailer STREQUAL "")
+    if(NOT out STREQUAL "")
+      string(APPEND out "\n")
+    endif()
+    string(APPEND out "${entry}\n${trailer}")
+  endif()
+  set(entry "")
+  set(trailer "")
+endmacro()
+set(in_release FALSE)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^## ([0-9][^ ]*) \\(([A-Z][a-z][a-z], [0-9][0-9] [A-Z][a-z][a-z] [0-9][0-9][0-9][0-9])\\)$")
+    end_entry()
+    if(first_version STREQUAL "")
+      set(first_version ${CMAKE_MATCH_1})
+    endif()
+    set(entry "${PACKAGE} (${CMAKE_MATCH_1}) unstable; urgency=medium\n\n")
+    set(trailer " -- ${MAINTAINER}  ${CMAKE_MATCH_2} 00:00:00 +0000\n")
+    set(in_release TRUE)
+  elseif(line MATCHES "^## ")
+    end_entry()
+    set(in_release FALSE)
+  elseif(in_release AND line MATCHES "^- (.*)")
+    string(APPEND entry "  * ${CMAKE_MATCH_1}\n")
+  elseif(in_release AND line MATCHES "^  +(.*)")
+    string(APPEND entry "    ${CMAKE_MATCH_1}\n")
+  endif()
+endforeach()
+end_entry()
+if(NOT first_version STREQUAL VERSION)
+  message(FATAL_ERROR "${IN}: the newest release is '${first_version}', the project's version ${VERSION}")
+endif()
+file(WRITE ${OUT} "${out}")
