@@ -114,7 +114,8 @@ TEST_F(RewriteCrashTest, AJournalPutsBackOnlyWhatItKeptWhole) {
         {
             win16::RewriteJournal journal;
             EXPECT_TRUE(journal.begin(file, fd));
-            ::pwrite(fd, content.data(), content.size(), 0);
+            EXPECT_EQ(::pwrite(fd, content.data(), content.size(), 0),
+                      static_cast<ssize_t>(content.size()));
         } // not finished: the journal stays
         ::close(fd);
     };

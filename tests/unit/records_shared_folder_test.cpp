@@ -43,8 +43,8 @@ class InFolder {
         ok_ = ::chdir(folder.c_str()) == 0;
     }
     ~InFolder() {
-        if (old_[0] != '\0')
-            (void)::chdir(old_);
+        if (old_[0] != '\0' && ::chdir(old_) != 0)
+            ADD_FAILURE() << "cannot go back to " << old_;
     }
     bool ok() const { return ok_; }
 
