@@ -5,12 +5,14 @@
 // runs when that loop, or a modal loop inside it such as a message box's,
 // waits for input; after the last line the frame is closed and the program
 // ends as it would on the desktop.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <win16/automation.h>
 #include <win16/automation_message_box.h>
@@ -38,17 +40,35 @@ struct ActionFailed {
     throw ActionFailed{line, message};
 }
 
-// The whole script, or why it cannot be had.
+// The whole script, or why it cannot be had. Its kind and size are looked
+// at before a byte is read: a FIFO would wait for a writer, a device such as
+// /dev/zero would never end, and a folder would read as an empty script.
 std::string ReadScript(const char* path, std::string& text) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::string("cannot read ") + path;
-    std::ostringstream content;
-    content << file.rdbuf();
-    text = content.str();
-    if (text.size() > kScriptLimit)
-        return std::string(path) + " is over 1 MB: a script may hold at most 1 MB";
-    return "";
+    const std::string name = path;
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0 && errno != EISDIR && errno != ENXIO)
+        return "cannot read " + name + ": " + std::strerror(errno);
+    struct stat info;
+    const bool regular = fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    std::string problem;
+    if (!regular)
+        problem = name + " is not an ordinary file: a script is a text file";
+    else if (info.st_size > kScriptLimit)
+        problem = name + " is over 1 MB: a script may hold at most 1 MB";
+    else {
+        char chunk[65536];
+        ssize_t n;
+        while ((n = ::read(fd, chunk, sizeof chunk)) > 0 &&
+               text.size() + static_cast<std::size_t>(n) <= static_cast<std::size_t>(kScriptLimit))
+            text.append(chunk, static_cast<std::size_t>(n));
+        if (n < 0)
+            problem = "cannot read " + name + ": " + std::strerror(errno);
+        else if (n > 0) // grown since it was looked at
+            problem = name + " is over 1 MB: a script may hold at most 1 MB";
+    }
+    if (fd >= 0)
+        ::close(fd);
+    return problem;
 }
 
 HWND ActiveDocumentWindow() {

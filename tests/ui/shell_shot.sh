@@ -17,6 +17,19 @@ head -c 1048577 /dev/zero | tr '\0' '#' >"$work/long.shot"
 if "$shot" "$work/long.shot" >"$work/out" 2>"$work/err"; then fail "a long script ran"; fi
 grep -q 'is over 1 MB' "$work/err" || fail "the long script: $(cat "$work/err")"
 
+# A script that is not an ordinary file is refused before it is read: a
+# folder, a FIFO, and a link to an endless device (exit 2, one line naming it).
+mkdir "$work/folder.shot"
+mkfifo "$work/fifo.shot"
+ln -s /dev/zero "$work/zero.shot"
+for script in folder fifo zero; do
+  status=0
+  timeout 20 "$shot" "$work/$script.shot" >"$work/out" 2>"$work/err" || status=$?
+  [ "$status" = 2 ] || fail "$script: exit status $status"
+  grep -q "^zodikon-shot: $work/$script.shot is not an ordinary file" "$work/err" ||
+    fail "$script: $(cat "$work/err")"
+done
+
 # Every setting of the environment is checked before anything runs: exit 2
 # and one line that names it.
 for setting in ZODIKON_SCREEN=100000x100000 ZODIKON_SCREEN=2147483647x2147483647 \
