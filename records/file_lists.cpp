@@ -9,6 +9,7 @@
 #include "program/document_window.h"
 #include "program/program.h"
 #include "records/birth_record.h"
+#include "records/save_problem.h"
 #include "resources/ids.h"
 
 namespace {
@@ -177,20 +178,36 @@ void OpenSelectedFile(HWND window) {
 }
 
 // With nothing selected, nothing is deleted (not even an entry with an empty key).
+// The entry goes first and the file after it: an entry whose file is gone
+// would list a person that cannot be opened. Either failure is told, and
+// the list keeps a person whose entry stays.
 void DeleteSelectedFile(HWND window) {
     const int selected = CopySelectedName(window, IDC_DELETE_LIST);
     if (selected == LB_ERR)
         return;
     char path[RecordPathSize];
     LookUpRecordPath(ItemBuffer, path);
-    if (path[0] != '\0') {
-        OFSTRUCT info;
-        OpenFile(path, &info, OF_DELETE);
-    }
+    char reason[WSPRINTF_LIMIT];
+    char message[WSPRINTF_LIMIT];
     char key[FilesKeySize];
-    if (FindFilesKey(ItemBuffer, key))
-        WritePrivateProfileString(FilesSection, key, nullptr, SettingsFile);
+    if (FindFilesKey(ItemBuffer, key) &&
+        !WritePrivateProfileString(FilesSection, key, nullptr, SettingsFile)) {
+        DescribeLastFileError(reason, sizeof reason);
+        wsprintf(message, "Zodikon could not delete %s: %s.", ItemBuffer, reason);
+        MessageBox(window, message, "Zodikon", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     SendDlgItemMessage(window, IDC_DELETE_LIST, LB_DELETESTRING, selected, 0);
+    OFSTRUCT info;
+    if (path[0] != '\0' && OpenFile(path, &info, OF_EXIST) != HFILE_ERROR &&
+        OpenFile(path, &info, OF_DELETE) == HFILE_ERROR) {
+        DescribeLastFileError(reason, sizeof reason);
+        wsprintf(message,
+                 "Zodikon took %s off the list of saved people, but could not delete the "
+                 "file %s: %s.",
+                 ItemBuffer, path, reason);
+        MessageBox(window, message, "Zodikon", MB_OK | MB_ICONEXCLAMATION);
+    }
 }
 
 BOOL RESETBIRTHINFO(HWND window, LPARAM) {

@@ -72,3 +72,13 @@ void DescribeSaveProblem(char* text, int size) {
         wsprintf(message, "Zodikon could not save %s: %s.", BirthRecord.name, reason);
     CopyText(text, message, static_cast<std::size_t>(size));
 }
+
+void DescribeLastFileError(char* text, int size) {
+    if (size <= 0)
+        return;
+    char concerned[ConcernedPathSize];
+    const WORD error = GetLastFileError(concerned, sizeof concerned);
+    char reason[WSPRINTF_LIMIT];
+    wsprintf(reason, ReasonText(error), concerned);
+    CopyText(text, reason, static_cast<std::size_t>(size));
+}

@@ -28,3 +28,6 @@ void NoteSaveProblem(WORD step, const char* recordFile);
 void NoteOwnSaveProblem(WORD error, const char* concerned);
 // "Zodikon could not save Mary Smith: the folder /home/mary is read-only."
 void DescribeSaveProblem(char* text, int size);
+// The reason alone, for the file layer's last error: "the folder /home/mary
+// is read-only".
+void DescribeLastFileError(char* text, int size);

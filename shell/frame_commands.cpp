@@ -7,6 +7,7 @@
 #include "ephemeris/chart.h"
 #include "horoscope/horoscope_window.h"
 #include "records/birth_record.h"
+#include "records/save_problem.h"
 #include "shell/preference.h"
 #include "shell/shell.h"
 
@@ -71,9 +72,19 @@ void NewRecord(HWND frame) {
     SendMessage(frame, WM_COMMAND, IDM_BIRTH_INFO, 0);
 }
 
+// A choice that cannot be written is told, and nothing changes: the check
+// mark goes on showing what the settings file says.
 void SetPreference(HWND frame, WORD item) {
     bool serious = item == IDM_SERIOUS;
-    WritePreference(serious);
+    if (!WritePreference(serious)) {
+        char reason[WSPRINTF_LIMIT];
+        DescribeLastFileError(reason, sizeof reason);
+        char message[WSPRINTF_LIMIT];
+        wsprintf(message, "Zodikon could not keep the choice of %s texts: %s.",
+                 serious ? "serious" : "silly", reason);
+        MessageBox(frame, message, "Zodikon", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     HMENU bar = GetMenu(frame);
     HMENU preferences = GetSubMenu(bar, GetMenuItemCount(bar) == 4 ? 1 : 2);
     CheckMenuItem(preferences, serious ? IDM_SILLY : IDM_SERIOUS, MF_UNCHECKED);

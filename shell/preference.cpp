@@ -17,7 +17,7 @@ bool PreferenceIsSerious() {
     return IsSeriousPreference(value);
 }
 
-void WritePreference(bool serious) {
-    WritePrivateProfileString(ProgramSection, "Preference", serious ? "Serious" : "Silly",
-                              SettingsFile);
+bool WritePreference(bool serious) {
+    return WritePrivateProfileString(ProgramSection, "Preference", serious ? "Serious" : "Silly",
+                                     SettingsFile) != FALSE;
 }

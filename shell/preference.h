@@ -6,4 +6,5 @@
 bool IsSeriousPreference(const char* value);
 // Reads "Preference" from the settings file, "Serious" when it is missing.
 bool PreferenceIsSerious();
-void WritePreference(bool serious);
+// False, with the reason kept for GetLastFileError, when it was not written.
+bool WritePreference(bool serious);

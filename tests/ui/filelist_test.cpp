@@ -153,6 +153,45 @@ TEST_F(FileListTest, DeleteFileDeletesTheRecordAndItsEntryAndStaysOpen) {
     EXPECT_EQ(std::string(CurrentRecordFile), RecordPath(people[0]));
 }
 
+// Deleting fails at the entry (the settings file cannot be written) or at
+// the file: each is told, and afterwards the list, the entries and the files
+// agree: a listed person has a file, and nobody is listed without one.
+TEST_F(FileListTest, ADeleteThatFailsIsToldAndTheListAndTheDiskAgree) {
+    const std::vector<Person> people = {{"Mary Smith", "12/25/60"}, {"John Doe", "07/04/76"}};
+    SavePeople(people);
+    StartProgram();
+    Command(IDM_DELETE_FILE);
+    {
+        const Immutable locked(path("qv.ini"));
+        if (!locked.made())
+            GTEST_SKIP() << "no immutable files here";
+        Select(IDM_DELETE_FILE, IDC_DELETE_LIST, 1);
+        ClickControl(Document(IDM_DELETE_FILE), IDC_DELETE_BUTTON);
+        const std::string told = SettleAnsweringMessageBox();
+        EXPECT_EQ(told, "Zodikon could not delete John Doe: the file " + path("qv.ini") +
+                            " is write-protected.");
+    }
+    EXPECT_TRUE(std::filesystem::exists(RecordPath(people[1])));
+    EXPECT_EQ(Setting(FilesSection, "John Doe"), RecordPath(people[1]));
+    EXPECT_EQ(Items(IDM_DELETE_FILE, IDC_DELETE_LIST),
+              (std::vector<std::string>{"Mary Smith", "John Doe"}));
+
+    const Immutable kept(RecordPath(people[1]));
+    ASSERT_TRUE(kept.made());
+    Select(IDM_DELETE_FILE, IDC_DELETE_LIST, 1);
+    ClickControl(Document(IDM_DELETE_FILE), IDC_DELETE_BUTTON);
+    const std::string told = SettleAnsweringMessageBox();
+    EXPECT_EQ(told.rfind("Zodikon took John Doe off the list of saved people, but could not "
+                         "delete the file " +
+                             RecordPath(people[1]) + ": the file " + RecordPath(people[1]) +
+                             " is write-protected.",
+                         0),
+              0u)
+        << told;
+    EXPECT_EQ(Setting(FilesSection, "John Doe"), "");
+    EXPECT_EQ(Items(IDM_DELETE_FILE, IDC_DELETE_LIST), std::vector<std::string>{"Mary Smith"});
+}
+
 // Down moves the selection and the focus rectangle together, in the list's
 // font: the list looks after each step as it does when drawn afresh.
 TEST_F(FileListTest, TheFocusRectangleFollowsTheSelection) {

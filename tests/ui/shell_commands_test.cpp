@@ -89,6 +89,22 @@ TEST_F(FrameCommandTest, PreferenceMovesTheCheckAndIsStored) {
     EXPECT_EQ(Setting("Quelvar", "Preference"), "Serious");
 }
 
+// A settings file that cannot be written: the choice is told as not kept,
+// and the check mark goes on showing what the file says.
+TEST_F(FrameCommandTest, APreferenceThatCannotBeWrittenIsToldAndNotChecked) {
+    write("qv.ini", "[Quelvar]\nPreference=Serious\n");
+    StartProgram();
+    const Immutable locked(path("qv.ini"));
+    if (!locked.made())
+        GTEST_SKIP() << "no immutable files here";
+    PostMessage(FrameWindow, WM_COMMAND, IDM_SILLY, 0);
+    const std::string told = SettleAnsweringMessageBox();
+    EXPECT_EQ(told.rfind("Zodikon could not keep the choice of silly texts: ", 0), 0u) << told;
+    EXPECT_TRUE(Checked(IDM_SERIOUS));
+    EXPECT_FALSE(Checked(IDM_SILLY));
+    EXPECT_EQ(Setting("Quelvar", "Preference"), "Serious");
+}
+
 TEST_F(FrameCommandTest, PreferenceWhileADocumentIsMaximized) {
     StartProgram();
     SendMessage(MdiClientWindow, WM_MDIMAXIMIZE, Document(IDM_BIRTH_INFO), 0);

@@ -88,6 +88,15 @@ void ProgramTest::ClickControl(HWND dialog, int id) {
     win16::automation::Click(centre.x, centre.y);
 }
 
+ProgramTest::Immutable::Immutable(std::string file)
+    : file_(std::move(file)),
+      made_(std::system(("chattr +i '" + file_ + "' 2>/dev/null").c_str()) == 0) {}
+
+ProgramTest::Immutable::~Immutable() {
+    if (made_)
+        (void)std::system(("chattr -i '" + file_ + "'").c_str());
+}
+
 std::string ProgramTest::SettleAnsweringMessageBox() {
     std::string text;
     bool shown = false;

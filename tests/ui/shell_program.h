@@ -36,6 +36,19 @@ class ProgramTest : public UiTest {
     // recorded and the box is answered with Enter.
     std::string SettleAnsweringMessageBox();
 
+    // Makes the file immutable (not even root may write or remove it) for
+    // the life of the object; false when the file system cannot.
+    class Immutable {
+      public:
+        explicit Immutable(std::string file);
+        ~Immutable();
+        bool made() const { return made_; }
+
+      private:
+        std::string file_;
+        bool made_;
+    };
+
     std::string path(const std::string& name) const { return home_ + "/" + name; }
     void write(const std::string& name, const std::string& content) const;
     std::string read(const std::string& name) const;

@@ -109,10 +109,15 @@ HFILE Create(const std::string& name, LPOFSTRUCT info) {
     return Files().add(std::move(file));
 }
 
+// A folder that refuses the removal (EACCES) is as good as read-only; EPERM
+// is the file's own protection (immutable, or another's in a sticky folder).
 HFILE Delete(const std::string& path, LPOFSTRUCT info) {
     if (::unlink(path.c_str()) == 0)
         return 1;
-    NoteFileError(errno, path, FileConcern::Folder);
+    if (errno == EACCES)
+        NoteFileErrorCode(ERROR_WRITE_PROTECT, FolderOf(path));
+    else
+        NoteFileError(errno, path, FileConcern::File);
     return Fail(info);
 }
 
