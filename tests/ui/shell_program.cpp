@@ -93,8 +93,8 @@ ProgramTest::Immutable::Immutable(std::string file)
       made_(std::system(("chattr +i '" + file_ + "' 2>/dev/null").c_str()) == 0) {}
 
 ProgramTest::Immutable::~Immutable() {
-    if (made_)
-        (void)std::system(("chattr -i '" + file_ + "'").c_str());
+    if (made_ && std::system(("chattr -i '" + file_ + "'").c_str()) != 0)
+        ADD_FAILURE() << file_ << " stayed immutable";
 }
 
 std::string ProgramTest::SettleAnsweringMessageBox() {
