@@ -33,10 +33,14 @@ TEST(Windows1252, ConvertsBothWays) {
     }
 }
 
-TEST(Windows1252, LeavesOutWhatItCannotHoldAndBrokenSequences) {
+// A character that the set cannot hold shows as "?", so that nothing goes
+// without a sign; a broken sequence is no character and is left out.
+TEST(Windows1252, MarksWhatItCannotHoldAndLeavesOutBrokenSequences) {
     const Pair kCases[] = {
-        {"a\u4e2db", "ab"},     // a character outside the set
-        {"a\U0001F600b", "ab"}, // outside the basic plane
+        {"a\u4e2db", "a?b"},     // a character outside the set
+        {"a\U0001F600b", "a?b"}, // outside the basic plane
+        {"\u0141\u00f3d\u017a \u4e2d\u6587 ok", "?\xf3"
+                                                "d? ?? ok"},
         {"a\x80"
          "b",
          "ab"},             // a stray continuation byte
@@ -51,6 +55,18 @@ TEST(Windows1252, LeavesOutWhatItCannotHoldAndBrokenSequences) {
     };
     for (const Pair& p : kCases)
         EXPECT_EQ(Utf8ToWindows1252(p.utf8), p.cp1252) << p.utf8;
+}
+
+TEST(Windows1252, CountsTheCharactersItReplaced) {
+    const struct {
+        const char* utf8;
+        int replaced;
+    } kCases[] = {{"Ann \u20ac", 0}, {"\u0141\u00f3d\u017a \u4e2d\u6587 ok", 4}, {"a\x80?b", 0}};
+    for (const auto& c : kCases) {
+        int replaced = -1;
+        Utf8ToWindows1252(c.utf8, &replaced);
+        EXPECT_EQ(replaced, c.replaced) << c.utf8;
+    }
 }
 
 TEST(Windows1252, EveryByteSurvivesTheRoundTrip) {

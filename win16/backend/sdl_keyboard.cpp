@@ -24,13 +24,14 @@ void SdlKeyboard::key(const SDL_KeyboardEvent& e, DWORD time) {
         QueueInput(in);
 }
 
-void SdlKeyboard::text(const SDL_TextInputEvent& e, DWORD time) {
+bool SdlKeyboard::text(const SDL_TextInputEvent& e, DWORD time) {
     // Characters typed with Ctrl or Alt are the keys' business. The
     // modifiers are those of the key that typed it: by the time the event
     // is read, Alt may be let go already.
     if (keyMods_ & (KMOD_CTRL | KMOD_ALT))
-        return;
-    for (char c : Utf8ToWindows1252(e.text)) {
+        return false;
+    int replaced = 0;
+    for (char c : Utf8ToWindows1252(e.text, &replaced)) {
         InputEvent ch;
         ch.time = time;
         ch.kind = InputEvent::Kind::Char;
@@ -39,6 +40,7 @@ void SdlKeyboard::text(const SDL_TextInputEvent& e, DWORD time) {
         QueueInput(ch);
     }
     lastKeyPress_ = 0;
+    return replaced > 0;
 }
 
 // When one of its windows gains the keyboard focus, SDL presses the modifier

@@ -19,7 +19,8 @@ class SdlKeyboard {
     // A key event, queued as KeyDown or KeyUp unless it is a focus echo.
     void key(const SDL_KeyboardEvent& e, DWORD time);
     // Text that SDL reports after a key press: that press's characters.
-    void text(const SDL_TextInputEvent& e, DWORD time);
+    // True when some of them cannot be typed (they come as "?").
+    bool text(const SDL_TextInputEvent& e, DWORD time);
     // One of the program's windows has just taken the keyboard focus.
     void focusArrived() { justFocused_ = true; }
     // Called for every event read: the focus counts as just arrived only for

@@ -44,8 +44,10 @@ void AppendUtf8(char32_t code, std::string& out) {
 
 } // namespace
 
-std::string Utf8ToWindows1252(const std::string& text) {
+std::string Utf8ToWindows1252(const std::string& text, int* replaced) {
     std::string out;
+    if (replaced)
+        *replaced = 0;
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* end = p + text.size();
     while (p < end) {
@@ -63,8 +65,12 @@ std::string Utf8ToWindows1252(const std::string& text) {
         if (code == 0 || code < kShortest[extra])
             continue; // a NUL, or a character spelt longer than it must be
         int byte = ByteOf(code);
-        if (byte >= 0)
-            out.push_back(static_cast<char>(byte));
+        if (byte < 0) {
+            byte = '?';
+            if (replaced)
+                ++*replaced;
+        }
+        out.push_back(static_cast<char>(byte));
     }
     return out;
 }
