@@ -12,9 +12,12 @@ namespace {
 constexpr int kMaxScale = 8;
 
 int ScaleForDpi(double dpi) {
-    // Halfway between two factors would be 144 dpi; a little more than a
-    // quarter past one already reads better enlarged, as the desktops do it.
-    const double factor = std::floor((dpi + 24.0) / 96.0);
+    // The program's 10-point text is 13 pixels at 1x; the desktop's is
+    // 10 / 72 inch. The factor is the smallest that makes 13 x factor at
+    // least three quarters of 10 x dpi / 72.
+    constexpr double kTextPixels = 13.0;
+    const double desktopText = 10.0 * dpi / 72.0;
+    const double factor = std::ceil(0.75 * desktopText / kTextPixels - 1e-9);
     return std::clamp(static_cast<int>(factor), 1, kMaxScale);
 }
 
@@ -45,6 +48,16 @@ int ChooseScale(std::optional<double> xftDpi, int heightPixels, int heightMillim
     if (heightPixels > 0 && heightMillimetres > 0)
         return ScaleForDpi(heightPixels * 25.4 / heightMillimetres);
     return 1;
+}
+
+int LargestFittingScale(int wanted, int width, int height) {
+    if (width <= 0 || height <= 0)
+        return std::max(1, wanted);
+    int scale = std::max(1, wanted);
+    while (scale > 1 &&
+           (width / scale < kSmallestScreenWidth || height / scale < kSmallestScreenHeight))
+        --scale;
+    return scale;
 }
 
 } // namespace win16::backend

@@ -2,9 +2,12 @@
 // guest of the desktop, and the video driver of the display in use.
 #include <SDL.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "backend/backend.h"
+#include "backend/scale_choice.h"
 #include "backend/sdl_backend.h"
 #include "backend/sdl_display_loss.h"
 #include "backend/sdl_x11.h"
@@ -42,8 +45,19 @@ std::unique_ptr<Backend> MakeSdl(bool desktop, int scale, std::string* why) {
     const bool x11 = std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0;
     if (x11)
         HandleDisplayTrouble();
-    if (scale < 1)
+    const bool asked = scale >= 1;
+    if (!asked)
         scale = x11 ? ScaleOfDisplay() : 1;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        const int fitting = LargestFittingScale(scale, usable.w, usable.h);
+        if (fitting < scale && asked)
+            std::fprintf(stderr,
+                         "%s: at scale %d the program's windows do not fit the screen's %dx%d "
+                         "work area; using scale %d\n",
+                         program_invocation_short_name, scale, usable.w, usable.h, fitting);
+        scale = fitting;
+    }
     return NewSdlBackend(desktop, scale);
 }
 
