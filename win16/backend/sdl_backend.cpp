@@ -23,13 +23,6 @@ int ButtonNumber(Uint8 sdl) {
                                       : kLeftButton;
 }
 
-// The program's text of a UTF-8 text that SDL hands over to be freed.
-std::string Taken(char* text) {
-    std::string out = text ? Utf8ToWindows1252(text) : std::string();
-    SDL_free(text);
-    return out;
-}
-
 class SdlBackend : public Backend {
   public:
     SdlBackend(bool desktop, int scale)
@@ -72,10 +65,14 @@ class SdlBackend : public Backend {
         while (SDL_PollEvent(&e))
             translate(e);
         windowEvents_.noticeFocusLeaving(GetTickCount());
+        windowEvents_.noticeRefusedStates(GetTickCount());
     }
 
     void waitForInput() override {
-        const int due = windowEvents_.msUntilFocusCounts();
+        int due = windowEvents_.msUntilFocusCounts();
+        const int state = windowEvents_.msUntilStateCounts();
+        if (state >= 0 && (due < 0 || state < due))
+            due = state;
         if (due >= 0)
             SDL_WaitEventTimeout(nullptr, due);
         else
@@ -157,19 +154,31 @@ class SdlBackend : public Backend {
         return POINT{x / scale_, y / scale_};
     }
 
-    std::string clipboardText() const override { return Taken(SDL_GetClipboardText()); }
+    std::string clipboardText() const override { return taken(SDL_GetClipboardText()); }
 
     void setClipboardText(const std::string& text) override {
         SDL_SetClipboardText(Windows1252ToUtf8(text).c_str());
     }
 
-    std::string selectionText() const override { return Taken(SDL_GetPrimarySelectionText()); }
+    std::string selectionText() const override { return taken(SDL_GetPrimarySelectionText()); }
 
     void setSelectionText(const std::string& text) override {
         SDL_SetPrimarySelectionText(Windows1252ToUtf8(text).c_str());
     }
 
   private:
+    // The program's text of a UTF-8 text that SDL hands over to be freed.
+    // Characters that the program cannot hold arrive as "?", with one beep,
+    // as an edit control beeps for a character it refuses.
+    std::string taken(char* text) const {
+        int replaced = 0;
+        std::string out = text ? Utf8ToWindows1252(text, &replaced) : std::string();
+        SDL_free(text);
+        if (replaced)
+            beep_.play(true);
+        return out;
+    }
+
     void composeDesktop() { desktopWindow_.compose(windows_.shownTopmostFirst(), desktopColour_); }
 
     // One event that SDL read, into the input queue.
@@ -196,7 +205,8 @@ class SdlBackend : public Backend {
                 keyboard_.key(e.key, time);
                 break;
             case SDL_TEXTINPUT:
-                keyboard_.text(e.text, time);
+                if (keyboard_.text(e.text, time))
+                    beep_.play(true);
                 break;
             case SDL_WINDOWEVENT:
                 windowEvent(e.window, time);
@@ -265,7 +275,7 @@ class SdlBackend : public Backend {
     SdlKeyboard keyboard_;
     SdlWindowEvents windowEvents_;
     std::vector<SDL_Cursor*> cursors_;
-    SdlBeep beep_;
+    mutable SdlBeep beep_; // also for text taken in from the desktop
 };
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "backend/sdl_x11.h"
+
 namespace win16::backend {
 
 namespace {
@@ -10,6 +12,14 @@ namespace {
 // before the program counts as left: when one of its windows hides (a popup
 // menu) the focus passes through nobody on its way to the next.
 constexpr Uint32 kFocusGraceMs = 150;
+
+// How long a window manager may take to iconify or restore a window when
+// asked, before the program counts the request as refused.
+constexpr Uint32 kStateGraceMs = 400;
+
+bool EqualPlace(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
 
 void OffsetBy(RECT& r, int dx, int dy) {
     r.left += dx, r.right += dx, r.top += dy, r.bottom += dy;
@@ -37,29 +47,35 @@ void SdlWindowEvents::handle(const SDL_WindowEvent& e, DWORD time) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             if (s.minimized || s.sizes.isEcho(e.data1, e.data2))
                 return;
-            in.kind = InputEvent::Kind::Placed;
-            in.rect = s.rect;
-            in.rect.right = in.rect.left + std::max(1, e.data1 / scale_);
-            in.rect.bottom = in.rect.top + std::max(1, e.data2 / scale_);
-            break;
+            // SDL reports the size; where the window manager put it at the
+            // same time (tiling it) is read from the desktop.
+            followPlace(s, time, true);
+            return;
         case SDL_WINDOWEVENT_CLOSE:
             in.kind = InputEvent::Kind::Close;
             break;
-        case SDL_WINDOWEVENT_MINIMIZED:
-            if (s.minimized)
-                return;
-            s.minimized = true;
-            in.kind = InputEvent::Kind::Minimized;
-            break;
-        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            // Hidden while the layer shows it: the desktop's doing.
+            if (s.visible)
+                s.hiddenByDesktop = true;
+            followState(s, time);
+            return;
+        case SDL_WINDOWEVENT_SHOWN:
+            s.hiddenByDesktop = false;
+            followState(s, time);
+            // The first place of a window is the window manager's to choose.
             if (!s.minimized)
-                return;
-            s.minimized = false;
-            in.kind = InputEvent::Kind::Restored;
-            break;
+                followPlace(s, time, false);
+            return;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_EXPOSED:
+            followState(s, time);
+            return;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             keyboard_.focusArrived();
             focusLostAt_ = 0;
+            followState(s, time);
             // A popup menu is part of the open menu, not a window of its own.
             if (s.popupMenu || (!programLeft_ && in.window == focused_))
                 return;
@@ -74,6 +90,95 @@ void SdlWindowEvents::handle(const SDL_WindowEvent& e, DWORD time) {
             return;
     }
     QueueInput(in);
+}
+
+// Iconified or not, as the desktop has the window: however it was hidden
+// and shown (a key of the window manager's, a task bar, a workspace
+// switch), the layer ends up as the desktop says. While a request of the
+// layer's own is on its way the desktop is given a moment to carry it out;
+// a window manager that never does (one without icons) leaves the window
+// as it was.
+void SdlWindowEvents::followState(SdlShown& s, DWORD time) {
+    if (!s.window || !s.visible)
+        return;
+    const DesktopView view = DesktopViewOf(s.window);
+    bool iconic;
+    if (view.known) {
+        iconic = view.iconic;
+    } else {
+        const Uint32 flags = SDL_GetWindowFlags(s.window);
+        iconic = (flags & SDL_WINDOW_MINIMIZED) != 0;
+    }
+    if (s.stateAskedAt) {
+        if (iconic == s.minimized) {
+            s.stateAskedAt = 0; // carried out
+            return;
+        }
+        if (SDL_GetTicks() - s.stateAskedAt < kStateGraceMs)
+            return;
+        s.stateAskedAt = 0; // refused
+    }
+    // Out of view but not iconic: on another workspace, as it was.
+    if (!iconic && view.known && !view.mapped)
+        return;
+    if (iconic == s.minimized)
+        return;
+    s.minimized = iconic;
+    InputEvent in;
+    in.time = time;
+    in.window = s.hwnd;
+    in.kind = iconic ? InputEvent::Kind::Minimized : InputEvent::Kind::Restored;
+    QueueInput(in);
+}
+
+// Where the window is on the screen, when the window manager has put it
+// somewhere that SDL did not report (the first place, or a tiling).
+void SdlWindowEvents::followPlace(SdlShown& s, DWORD time, bool sized) {
+    const DesktopView view = DesktopViewOf(s.window);
+    RECT now = s.rect;
+    if (view.known && view.mapped) {
+        const int x = view.place.x, y = view.place.y;
+        if (x != s.rect.left * scale_ || y != s.rect.top * scale_) {
+            if (!s.moves.isEcho(x, y))
+                OffsetBy(now, Unscaled(x, scale_) - s.rect.left, Unscaled(y, scale_) - s.rect.top);
+        }
+        if (!sized) {
+            now.right = now.left + std::max(1, view.place.w / scale_);
+            now.bottom = now.top + std::max(1, view.place.h / scale_);
+        }
+    }
+    if (sized) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(s.window, &w, &h);
+        now.right = now.left + std::max(1, w / scale_);
+        now.bottom = now.top + std::max(1, h / scale_);
+    }
+    if (EqualPlace(now, s.rect))
+        return;
+    InputEvent in;
+    in.time = time;
+    in.window = s.hwnd;
+    in.kind = InputEvent::Kind::Placed;
+    in.rect = now;
+    QueueInput(in);
+}
+
+void SdlWindowEvents::noticeRefusedStates(DWORD time) {
+    for (SdlShown* s : windows_.all())
+        if (s->stateAskedAt && SDL_GetTicks() - s->stateAskedAt >= kStateGraceMs)
+            followState(*s, time);
+}
+
+int SdlWindowEvents::msUntilStateCounts() {
+    int due = -1;
+    for (SdlShown* s : windows_.all()) {
+        if (!s->stateAskedAt)
+            continue;
+        const Uint32 waited = SDL_GetTicks() - s->stateAskedAt;
+        const int left = waited < kStateGraceMs ? int(kStateGraceMs - waited) : 0;
+        due = due < 0 ? left : std::min(due, left);
+    }
+    return due;
 }
 
 void SdlWindowEvents::noticeFocusLeaving(DWORD time) {

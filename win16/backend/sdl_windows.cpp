@@ -20,6 +20,7 @@ void SdlWindows::place(HWND hwnd, const Placement& placement) {
     const RECT& rect = placement.rect;
     const bool visible = placement.visible;
     SdlShown& s = windows_[hwnd];
+    s.hwnd = hwnd;
     s.rect = rect;
     s.visible = visible;
     s.popupMenu = placement.popupMenu;
@@ -38,7 +39,7 @@ void SdlWindows::place(HWND hwnd, const Placement& placement) {
     }
     SDL_SetWindowResizable(s.window, placement.resizable ? SDL_TRUE : SDL_FALSE);
     bool shownNow = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_SHOWN) != 0;
-    if (visible && !shownNow) {
+    if (visible && !shownNow && !s.hiddenByDesktop) {
         SDL_ShowWindow(s.window);
     } else if (!visible && shownNow) {
         SDL_Window* leaving = s.window;
@@ -47,9 +48,11 @@ void SdlWindows::place(HWND hwnd, const Placement& placement) {
     }
     if (visible && placement.minimized != s.minimized) {
         s.minimized = placement.minimized;
+        s.stateAskedAt = std::max<Uint32>(1, SDL_GetTicks());
         if (s.minimized) {
             SDL_MinimizeWindow(s.window);
         } else {
+            s.hiddenByDesktop = false;
             SDL_RestoreWindow(s.window);
             move(s, rect);
         }
@@ -146,6 +149,7 @@ void SdlWindows::title(HWND hwnd, const std::string& utf8) {
 
 void SdlWindows::icon(HWND hwnd, const std::vector<IconImage>& icons) {
     SdlShown& s = windows_[hwnd];
+    s.hwnd = hwnd;
     s.icons = icons;
     if (s.window)
         SetIcons(s.window, s.icons);
@@ -153,6 +157,7 @@ void SdlWindows::icon(HWND hwnd, const std::vector<IconImage>& icons) {
 
 void SdlWindows::present(HWND hwnd, const Canvas& canvas, const RECT& rect) {
     SdlShown& s = windows_[hwnd];
+    s.hwnd = hwnd;
     s.canvas = &canvas;
     s.rect = rect;
     if (!desktop_ && s.window)
@@ -190,6 +195,13 @@ POINT SdlWindows::screenPoint(Uint32 id, int x, int y) const {
     int wx, wy;
     SDL_GetWindowPosition(window, &wx, &wy);
     return POINT{(wx + x) / scale_, (wy + y) / scale_};
+}
+
+std::vector<SdlShown*> SdlWindows::all() {
+    std::vector<SdlShown*> shown;
+    for (auto& [hwnd, s] : windows_)
+        shown.push_back(&s);
+    return shown;
 }
 
 std::vector<const SdlShown*> SdlWindows::shownTopmostFirst() const {

@@ -20,11 +20,18 @@ namespace win16::backend {
 int Unscaled(int value, int scale);
 
 struct SdlShown {
+    HWND hwnd = 0;
     SDL_Window* window = nullptr; // per-window mode only
     const Canvas* canvas = nullptr;
     RECT rect{0, 0, 0, 0};
     bool visible = false;
     bool minimized = false; // iconified, by the layer's wish or the window manager's
+    // The desktop took the window out of view (iconified it, or left it on
+    // another workspace): it is not shown again until the desktop does.
+    bool hiddenByDesktop = false;
+    // When the layer last asked the window manager to iconify or restore
+    // the window (0: nothing asked), until the desktop is seen to agree.
+    Uint32 stateAskedAt = 0;
     bool popupMenu = false;
     EchoFilter moves;             // positions asked for, in display pixels
     EchoFilter sizes;             // sizes asked for, in display pixels
@@ -53,6 +60,8 @@ class SdlWindows {
     SdlShown* find(HWND hwnd);
     // Screen position of an event at (x, y) in the SDL window `id`.
     POINT screenPoint(Uint32 id, int x, int y) const;
+    // Every window the layer has placed.
+    std::vector<SdlShown*> all();
     // The windows shown, topmost first, for the desktop window to compose.
     std::vector<const SdlShown*> shownTopmostFirst() const;
 

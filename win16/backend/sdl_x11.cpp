@@ -1,9 +1,14 @@
 #include "backend/sdl_x11.h"
 
 #include <SDL_syswm.h>
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xresource.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+
+#include <cstring>
 
 #include "backend/scale_choice.h"
 
@@ -53,6 +58,79 @@ void SetIcons(SDL_Window* window, const std::vector<IconImage>& images) {
     XChangeProperty(x.display, x.window, icon, XA_CARDINAL, 32, PropModeReplace,
                     reinterpret_cast<unsigned char*>(data.data()), static_cast<int>(data.size()));
     XFlush(x.display);
+}
+
+DesktopView DesktopViewOf(SDL_Window* window) {
+    DesktopView view;
+    X11Window x = X11Of(window);
+    if (!x.display)
+        return view;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(x.display, x.window, &attributes))
+        return view;
+    view.known = true;
+    view.mapped = attributes.map_state == IsViewable;
+    Window child;
+    int rootX = 0, rootY = 0;
+    XTranslateCoordinates(x.display, x.window, attributes.root, 0, 0, &rootX, &rootY, &child);
+    view.place = SDL_Rect{rootX, rootY, attributes.width, attributes.height};
+
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    const Atom wmState = XInternAtom(x.display, "WM_STATE", False);
+    if (XGetWindowProperty(x.display, x.window, wmState, 0, 2, False, wmState, &type, &format,
+                           &count, &after, &data) == Success &&
+        data && format == 32 && count >= 1)
+        view.iconic = reinterpret_cast<long*>(data)[0] == IconicState;
+    if (data)
+        XFree(data);
+    data = nullptr;
+    const Atom netState = XInternAtom(x.display, "_NET_WM_STATE", False);
+    const Atom hidden = XInternAtom(x.display, "_NET_WM_STATE_HIDDEN", False);
+    if (XGetWindowProperty(x.display, x.window, netState, 0, 64, False, XA_ATOM, &type, &format,
+                           &count, &after, &data) == Success &&
+        data && format == 32)
+        for (unsigned long i = 0; i < count; ++i)
+            if (static_cast<Atom>(reinterpret_cast<long*>(data)[i]) == hidden)
+                view.iconic = true;
+    if (data)
+        XFree(data);
+    return view;
+}
+
+std::optional<bool> RightAltChoosesLevel3() {
+    SDL_Window* any = SDL_GetKeyboardFocus();
+    X11Window x = X11Of(any);
+    if (!x.display)
+        return std::nullopt;
+    // The physical key is named RALT in the keyboard description, whatever
+    // the layout puts on it.
+    XkbDescPtr keyboard = XkbGetMap(x.display, 0, XkbUseCoreKbd);
+    if (!keyboard)
+        return std::nullopt;
+    bool level3 = false;
+    bool found = false;
+    if (XkbGetNames(x.display, XkbKeyNamesMask, keyboard) == Success && keyboard->names &&
+        keyboard->names->keys) {
+        XkbStateRec state;
+        const int group =
+            XkbGetState(x.display, XkbUseCoreKbd, &state) == Success ? state.group : 0;
+        for (int code = keyboard->min_key_code; code <= keyboard->max_key_code; ++code) {
+            if (std::strncmp(keyboard->names->keys[code].name, "RALT", XkbKeyNameLength) != 0)
+                continue;
+            found = true;
+            const KeySym sym = XkbKeycodeToKeysym(x.display, static_cast<KeyCode>(code), group, 0);
+            level3 = sym == XK_ISO_Level3_Shift || sym == XK_Mode_switch;
+            break;
+        }
+        XkbFreeNames(keyboard, XkbKeyNamesMask, True);
+    }
+    XkbFreeKeyboard(keyboard, 0, True);
+    if (!found)
+        return std::nullopt;
+    return level3;
 }
 
 int ScaleOfDisplay() {

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <vector>
 
 #include "backend/backend.h"
@@ -15,6 +16,19 @@ namespace win16::backend {
 void MarkAsDialog(SDL_Window* window);
 // Sets _NET_WM_ICON from every image given.
 void SetIcons(SDL_Window* window, const std::vector<IconImage>& images);
+// How the window manager has a window, as far as the X display says.
+struct DesktopView {
+    bool known = false;         // an X11 window, whose properties were read
+    bool iconic = false;        // WM_STATE IconicState, or _NET_WM_STATE_HIDDEN
+    bool mapped = false;        // viewable: on the current workspace and not iconic
+    SDL_Rect place{0, 0, 0, 0}; // the window's area, in root coordinates
+};
+DesktopView DesktopViewOf(SDL_Window* window);
+// Whether the key that SDL calls Right Alt is a third-level chooser
+// (ISO_Level3_Shift or Mode_switch: AltGr) on the X display's current
+// keyboard layout; nullopt where there is no X display to ask.
+std::optional<bool> RightAltChoosesLevel3();
+
 // The enlargement that the X display asks for: Xft.dpi, else the screen's
 // physical size.
 int ScaleOfDisplay();

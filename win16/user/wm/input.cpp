@@ -247,6 +247,11 @@ bool KeyMessage(const InputEvent& e, MSG* msg) {
         return false;
     bool down = e.kind == Kind::KeyDown;
     bool wasDown = Down(e.virtualKey);
+    // The release of a key whose press was forgotten (the window was
+    // iconified or the program left while it was held: Alt of a window
+    // manager's Alt+F9) is no key of the program's: no Alt tap opens a menu.
+    if (e.kind == Kind::KeyUp && !wasDown)
+        return false;
     if (e.kind != Kind::Char)
         SetKeyDown(e.virtualKey, down);
     HWND focus = GetFocus();
