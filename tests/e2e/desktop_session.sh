@@ -3,7 +3,7 @@
 # manager moves, minimizes, maximizes and closes its windows, the user goes
 # to another program and back, chooses menu items by their letters with text
 # in a field, and ends the session with a message box up. Also: no display.
-# Usage: desktop_session.sh <zodikon> <openbox|icewm> <1|hidpi>
+# Usage: desktop_session.sh <zodikon> <openbox|icewm|xfwm4> <1|hidpi>
 # With hidpi the X server says 192 dpi (and Xft.dpi 192) and the program is
 # left to choose its scale, which must be 2.
 set -eu
@@ -53,6 +53,8 @@ start_x
 case $wm in
     openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
     icewm) icewm >"$work/wm.log" 2>&1 & ;;
+    # Xfce's window manager lives in a D-Bus session of its own.
+    xfwm4) dbus-run-session -- xfwm4 --compositor=off >"$work/wm.log" 2>&1 & ;;
 esac
 wm_pid=$!
 for _ in $(seq 300); do
@@ -82,6 +84,8 @@ darker_than() { awk "BEGIN { exit !($(darkness "$1") > $2) }"; }
 is_active() { xprop -root _NET_ACTIVE_WINDOW | grep -qi "$(printf '0x%x' "$1")"; }
 is_not_active() { ! is_active "$1"; }
 window_state() { xprop -id "$1" WM_STATE | grep -q "window state: $2"; }
+is_viewable() { xwininfo -id "$1" | grep -q IsViewable; }
+is_not_viewable() { ! is_viewable "$1"; }
 alive() { kill -0 "$app_pid" 2>/dev/null; }
 gone() { ! kill -0 "$app_pid" 2>/dev/null; }
 s() { echo $(($1 * scale)); } # logical pixels to the display's
@@ -160,6 +164,45 @@ until_true "the minimize box did not iconify the frame" window_state "$frame" Ic
 wmctrl -ia "$frame"
 until_true "the window manager did not restore the frame" window_state "$frame" Normal
 until_true "the restored frame lost its caption" caption_changed
+
+# --- Hidden and shown again from outside: the desktop's own minimize (a task
+# bar's, and the window manager's key where it has one), a workspace switch
+# and back. Each ends with the frame as it was: its caption and menu bar,
+# the Birth Information window inside, menus that open, typing that lands.
+inner="$(s 300)x$(s 30)+$((40 + $(s 4)))+$((40 + $(s 44)))"
+frame_now() { echo "$(pixels "$bar") $(pixels "$caption") $(pixels "$inner")"; }
+wmctrl -ia "$frame"
+until_true "the frame did not get the focus" is_active "$frame"
+sleep 0.3
+as_it_was=$(frame_now)
+frame_back() { [ "$(frame_now)" = "$as_it_was" ]; }
+hide_ways=("xdotool windowminimize $frame")
+[ "$wm" = xfwm4 ] && hide_ways+=("xdotool key alt+F9") # xfwm4's key to hide a window
+for way in "${hide_ways[@]}" "wmctrl -s 1"; do
+    for round in 1 2; do
+        $way
+        case $way in
+            wmctrl*) until_true "$way: the frame stayed in view" is_not_viewable "$frame"
+                     wmctrl -s 0 ;;
+            *) until_true "$way: the frame was not iconified" window_state "$frame" Iconic
+               wmctrl -ia "$frame" ;;
+        esac
+        until_true "$way (round $round): the frame did not come back" is_viewable "$frame"
+        until_true "$way (round $round): the frame did not come back as it was" frame_back
+    done
+    wmctrl -ia "$frame"
+    until_true "the frame did not get the focus" is_active "$frame"
+    xdotool key alt+f
+    until_true "after $way, Alt+F did not open the File menu" bar_is_not "$bar_closed"
+    xdotool key Escape Escape
+    until_true "after $way, the File menu did not close" bar_is "$bar_closed"
+    # (Coming back, the dialog selects the field's text: type after it.)
+    xdotool key End
+    before=$(darkness "$field")
+    xdotool type --delay 30 "y"
+    until_true "after $way, typing was lost" darker_than "$field" "$before"
+    as_it_was=$(frame_now)
+done
 
 # --- Maximize fills the work area and no more.
 read -r wa_x wa_y wa_w wa_h <<<"$(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3, $4}')"

@@ -42,7 +42,10 @@ struct InputEvent {
     int wheel = 0;      // Wheel: +120 a notch away from the user, -120 towards
     int virtualKey = 0; // KeyDown / KeyUp
     unsigned modifiers = 0;
-    BYTE character = 0; // Char: one character of the 8-bit character set
+    // Char: one character of the 8-bit character set. KeyDown: the one that
+    // the keyboard's layout gives for the key as pressed (its menus'
+    // mnemonic), 0 when not known.
+    BYTE character = 0;
     // KeyDown and Char: the key press that typed the character, so that a
     // key the program used up types nothing; 0 for text from no known key.
     unsigned keyPress = 0;

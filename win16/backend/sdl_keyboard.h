@@ -33,6 +33,7 @@ class SdlKeyboard {
     unsigned keyPresses_ = 0;                   // key presses counted
     unsigned lastKeyPress_ = 0;                 // the key press whose text may follow
     Uint16 keyMods_ = 0;                        // modifiers of the last key event read
+    bool rightAltTypes_ = false;                // Right Alt is AltGr on this layout
     bool justFocused_ = false;                  // the last event read gave a window the focus
     bool afterFocus_ = false;                   // the event being read follows a focus change
     std::vector<SDL_Keycode> echoes_;           // modifiers pressed by a focus change

@@ -95,7 +95,8 @@ LRESULT DefMDIChildProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam) 
 }
 
 BOOL TranslateMDISysAccel(HWND client, const MSG* msg) {
-    if (!msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN))
+    if (!msg ||
+        (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN && msg->message != WM_SYSCHAR))
         return FALSE;
     ClientState* state = FindClient(client);
     if (!state || !state->active || !IsWindowEnabled(state->active))
@@ -113,7 +114,10 @@ BOOL TranslateMDISysAccel(HWND client, const MSG* msg) {
         command = SC_CLOSE;
     } else if (msg->message == WM_KEYDOWN && control && key == VK_F6) {
         command = shift ? SC_PREVWINDOW : SC_NEXTWINDOW;
-    } else if (msg->message == WM_SYSKEYDOWN && (key == VK_SUBTRACT || key == VK_OEM_MINUS)) {
+    } else if ((msg->message == WM_SYSKEYDOWN && (key == VK_SUBTRACT || key == VK_OEM_MINUS)) ||
+               (msg->message == WM_SYSCHAR && key == '-')) {
+        // Alt+-: the key of the US layout, or whichever key has "-" on the
+        // user's (the unshifted 6 on AZERTY).
         command = SC_KEYMENU;
         argument = '-';
     } else {

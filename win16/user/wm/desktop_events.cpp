@@ -76,7 +76,7 @@ void TakeDesktopEvent(const backend::InputEvent& e) {
         case Kind::Minimized:
             // Keys held as the window went (the window manager's own) are
             // let go out of the program's sight.
-            ForgetHeldInput();
+            ForgetHeldKeys();
             if (!(w->style & WS_MINIMIZE))
                 SendMessage(w->handle, WM_SYSCOMMAND, SC_MINIMIZE, 0);
             break;

@@ -39,6 +39,7 @@ struct InputState {
     // manager types nothing.
     unsigned takenKeyPress = 0;
     unsigned translatedKeyPress = 0;
+    BYTE takenKeyCharacter = 0; // the layout's character for the taken press
 };
 
 InputState& Input() {
@@ -241,8 +242,10 @@ bool WheelMessage(const InputEvent& e, MSG* msg) {
 
 bool KeyMessage(const InputEvent& e, MSG* msg) {
     InputState& in = Input();
-    if (e.kind == Kind::KeyDown)
+    if (e.kind == Kind::KeyDown) {
         in.takenKeyPress = e.keyPress;
+        in.takenKeyCharacter = e.character;
+    }
     if (e.kind == Kind::Char && e.keyPress && e.keyPress != in.translatedKeyPress)
         return false;
     bool down = e.kind == Kind::KeyDown;
@@ -408,6 +411,10 @@ bool TakeInputMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove)
             continue; // filtered out: the message is dropped, as it was taken
         return true;
     }
+}
+
+BYTE TakenKeyCharacter() {
+    return Input().takenKeyCharacter;
 }
 
 void NoteKeyTranslated() {

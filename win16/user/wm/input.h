@@ -12,6 +12,9 @@ bool TakeInputMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove)
 bool SynthesizeMouseMove();
 // TranslateMessage was asked for the key press last taken: its text counts.
 void NoteKeyTranslated();
+// The character that the keyboard's layout gives for the key press last
+// taken from the queue; 0 when the display did not say.
+BYTE TakenKeyCharacter();
 void ForgetInputFor(HWND hwnd);
 void ResetInput();
 

@@ -90,6 +90,14 @@ LRESULT DispatchMessage(const MSG* msg) {
     return SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 
+namespace {
+
+int LowerCaseLetter(BYTE c) {
+    return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
+}
+
+} // namespace
+
 // Lets the text of the key press through (the backend reports text apart
 // from its key), and makes the characters of keys that have no text: the
 // control characters, and the letters and digits pressed with Alt (menu
@@ -105,6 +113,8 @@ BOOL TranslateMessage(const MSG* msg) {
         ch = vk;
     else if (control && vk >= 'A' && vk <= 'Z')
         ch = vk - 'A' + 1;
+    else if (msg->message == WM_SYSKEYDOWN && TakenKeyCharacter() > ' ')
+        ch = LowerCaseLetter(TakenKeyCharacter()); // what the layout has on the key
     else if (msg->message == WM_SYSKEYDOWN &&
              ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')))
         ch = (vk >= 'A' && vk <= 'Z') ? vk - 'A' + 'a' : vk;
