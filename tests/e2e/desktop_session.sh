@@ -103,9 +103,9 @@ start_app
 geometry "$frame"
 [ "$mode" != hidpi ] || [ "$WIDTH" -ge 700 ] || fail "192 dpi did not choose scale 2: width $WIDTH"
 
-# --- The icon: three sizes on the frame.
-icons=$(xprop -id "$frame" _NET_WM_ICON | grep -c -E 'Icon \((16 x 16|32 x 32|48 x 48)\)') || true
-[ "$icons" = 3 ] || fail "the frame has $icons of the icon's three sizes"
+# --- The icon: five sizes on the frame, up to the 128 pixels of a dock.
+icons=$(xprop -id "$frame" _NET_WM_ICON | grep -c -E 'Icon \(((16|32|48|64|128) x \2)\)') || true
+[ "$icons" = 5 ] || fail "the frame has $icons of the icon's five sizes"
 
 # --- The window manager moves the frame: a click lands where it is now.
 wmctrl -i -r "$frame" -e 0,40,40,-1,-1

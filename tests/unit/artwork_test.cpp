@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <png.h>
+
 #include "tests/four_bit_image.h"
 
 namespace {
@@ -39,9 +41,13 @@ constexpr std::array<std::array<uint8_t, 3>, 16> StandardColours = {{
     {255, 255, 255},
 }};
 
-std::vector<uint8_t> ReadFile(const std::string& relative) {
+std::string SourceRoot() {
     const char* root = std::getenv("ZODIKON_SOURCE_DIR");
-    std::ifstream in(std::string(root ? root : ".") + "/" + relative, std::ios::binary);
+    return root ? root : ".";
+}
+
+std::vector<uint8_t> ReadFile(const std::string& relative) {
+    std::ifstream in(SourceRoot() + "/" + relative, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
@@ -292,6 +298,38 @@ TEST(Artwork, IconsAreSixteenColoursWithACleanMask) {
         }
         EXPECT_GT(opaque, 50);
         EXPECT_TRUE(icon.transparent[31][31]) << "the corners let the background through";
+    }
+}
+
+// The desktop's large icons have smooth edges: along the wheel's rim the
+// pixels are partly transparent, not either clear or opaque.
+TEST(Artwork, LargeDesktopIconsHaveSmoothEdges) {
+    for (int size : {128, 256}) {
+        SCOPED_TRACE(size);
+        const std::string path =
+            SourceRoot() + "/resources/desktop/zodikon-" + std::to_string(size) + ".png";
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        ASSERT_TRUE(png_image_begin_read_from_file(&image, path.c_str())) << path;
+        EXPECT_FALSE(image.format & PNG_FORMAT_FLAG_COLORMAP) << "a palette has no 8-bit alpha";
+        image.format = PNG_FORMAT_RGBA;
+        ASSERT_EQ(static_cast<int>(image.width), size);
+        std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(image));
+        ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr));
+        const auto alpha = [&](int x, int y) { return rgba[(y * size + x) * 4 + 3]; };
+        EXPECT_EQ(alpha(0, 0), 0) << "a corner";
+        EXPECT_EQ(alpha(size / 2, size / 2), 255) << "the centre";
+        int partial = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                partial += alpha(x, y) > 0 && alpha(x, y) < 255;
+        // The rim is about 2 pi r pixels long; nearly all of them are partial.
+        EXPECT_GT(partial, 0.8 * 3.14159 * size) << "jagged edges";
+        // From the left edge inwards along the middle row, the alpha climbs.
+        int x = 0;
+        while (alpha(x, size / 2) == 0)
+            ++x;
+        EXPECT_LT(alpha(x, size / 2), 255) << "the rim's first pixel is opaque";
     }
 }
 

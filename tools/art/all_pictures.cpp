@@ -30,8 +30,10 @@ void WriteAllPictures(const std::string& repository) {
     // The desktop's icon in each size of the icon theme, drawn at that size.
     const std::string desktop = repository + "/resources/desktop/";
     std::filesystem::create_directories(desktop);
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
+    for (int size : {16, 24, 32, 48, 64})
         WritePng(desktop + "zodikon-" + std::to_string(size) + ".png", DrawDesktopIcon(size));
+    for (int size : {128, 256})
+        WritePng(desktop + "zodikon-" + std::to_string(size) + ".png", DrawSmoothDesktopIcon(size));
 }
 
 } // namespace art

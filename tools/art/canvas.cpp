@@ -1,5 +1,7 @@
 #include "canvas.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace art {
@@ -98,8 +100,13 @@ void Canvas::FillDisc(double cx, double cy, double radius, Colour colour) {
 }
 
 void Canvas::FillRing(double cx, double cy, double inner, double outer, Colour colour) {
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x) {
+    // Only the pixels of the outer circle's bounding box can be inside it.
+    const int top = std::max(0, static_cast<int>(std::floor(cy - outer)) - 1);
+    const int bottom = std::min(height_, static_cast<int>(std::ceil(cy + outer)) + 1);
+    const int left = std::max(0, static_cast<int>(std::floor(cx - outer)) - 1);
+    const int right = std::min(width_, static_cast<int>(std::ceil(cx + outer)) + 1);
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
             const double ox = x + 0.5 - cx;
             const double oy = y + 0.5 - cy;
             const double squared = ox * ox + oy * oy;

@@ -59,4 +59,12 @@ class Canvas {
     std::vector<uint8_t> pixels_;
 };
 
+// A picture in any colour with 8-bit alpha: red, green, blue, alpha a pixel,
+// top row first; alpha 0 pixels are all 0.
+struct SmoothPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+};
+
 } // namespace art

@@ -16,6 +16,44 @@ Canvas DrawDesktopIcon(int size) {
     return canvas;
 }
 
+// The wheel drawn Samples times larger in each direction, every Samples x
+// Samples block of it one pixel: its share of wheel is the alpha, the mean
+// colour of the wheel's samples the colour.
+SmoothPicture DrawSmoothDesktopIcon(int size) {
+    constexpr int Samples = 8;
+    const Canvas large = DrawDesktopIcon(size * Samples);
+    SmoothPicture picture{size, size,
+                          std::vector<uint8_t>(static_cast<std::size_t>(size) * size * 4)};
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            int covered = 0, red = 0, green = 0, blue = 0;
+            for (int sy = 0; sy < Samples; ++sy) {
+                for (int sx = 0; sx < Samples; ++sx) {
+                    const Colour colour = large.at(x * Samples + sx, y * Samples + sy);
+                    if (colour == Transparent)
+                        continue;
+                    ++covered;
+                    red += Palette[colour].red;
+                    green += Palette[colour].green;
+                    blue += Palette[colour].blue;
+                }
+            }
+            uint8_t* pixel = &picture.rgba[(static_cast<std::size_t>(y) * size + x) * 4];
+            if (covered == 0)
+                continue;
+            const auto mean = [covered](int sum) {
+                return static_cast<uint8_t>((sum + covered / 2) / covered);
+            };
+            pixel[0] = mean(red);
+            pixel[1] = mean(green);
+            pixel[2] = mean(blue);
+            pixel[3] =
+                static_cast<uint8_t>((covered * 255 + Samples * Samples / 2) / (Samples * Samples));
+        }
+    }
+    return picture;
+}
+
 // A page with a turned-down corner, the program's wheel at its head and lines of text.
 Canvas DrawDocumentIcon() {
     Canvas canvas(32, 32, Transparent);

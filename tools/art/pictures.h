@@ -15,7 +15,9 @@ Canvas DrawArrow(bool up, Colour colour);                   // LEFT, RIGHT, ...:
 Canvas DrawBackgroundPattern();                             // BACKBR, 8 x 8
 Canvas DrawProgramIcon();                                   // icon 100
 Canvas DrawDesktopIcon(int size);                           // the desktop's, size x size
-Canvas DrawDocumentIcon();                                  // icon 101
-Canvas DrawListIcon();                                      // icon "ODICON"
+// The desktop's icon with smooth edges and blended colours, for the large sizes.
+SmoothPicture DrawSmoothDesktopIcon(int size);
+Canvas DrawDocumentIcon(); // icon 101
+Canvas DrawListIcon();     // icon "ODICON"
 
 } // namespace art

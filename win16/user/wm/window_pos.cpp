@@ -51,7 +51,8 @@ void GiveIcon(Window& w) {
     if (!icon)
         return;
     std::vector<backend::IconImage> images;
-    for (int size : {16, 32, 48})
+    // Up to 128, so that a dock has a picture of its size to show.
+    for (int size : {16, 32, 48, 64, 128})
         images.push_back(gdi::IconImageOf(icon, size));
     backend::Current().iconWindow(w.handle, images);
     w.iconGiven = true;
