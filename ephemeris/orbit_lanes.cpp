@@ -11,10 +11,8 @@
 
 namespace {
 
-// The lanes computed: the nine orbits and three more that repeat the Earth's,
-// a whole number of four-lane registers. The math forms fill at least the
-// first nine lanes; the others go along and are never read.
-constexpr int Used = 12;
+// Every lane: the nine orbits and three more that repeat the Earth's.
+constexpr int Used = MathLanes;
 using DoubleLanes = double[MathLanes];
 
 // The element table turned into lanes: coefficient k of element n for each orbit.
@@ -39,7 +37,7 @@ alignas(64) constexpr LaneTable Lanes = MakeLaneTable();
 
 void SolveKeplerLanes(const FloatLanes m, const FloatLanes e, FloatLanes anomaly,
                       const VectorMath& math) {
-    alignas(64) DoubleLanes x = {}, sine = {};
+    alignas(64) DoubleLanes x, sine;
     for (int i = 0; i < Used; ++i)
         anomaly[i] = m[i];
     // Five steps; once a step moves no lane, the others would only repeat it.
@@ -61,7 +59,7 @@ void SolveKeplerLanes(const FloatLanes m, const FloatLanes e, FloatLanes anomaly
 // ToPolar for every lane; an arctangent call only when a lane needs one.
 void PolarLanes(const FloatLanes x, const FloatLanes y, FloatLanes r, FloatLanes a,
                 const VectorMath& math) {
-    alignas(64) DoubleLanes quotient = {}, arctangent = {};
+    alignas(64) DoubleLanes quotient, arctangent;
     alignas(64) FloatLanes guardedY;
     for (int i = 0; i < Used; ++i) {
         PolarStart start = StartPolar(x[i], y[i]);
@@ -81,7 +79,7 @@ void PolarLanes(const FloatLanes x, const FloatLanes y, FloatLanes r, FloatLanes
 // ToRectangular for every lane.
 void RectangularLanes(const FloatLanes r, const FloatLanes a, FloatLanes x, FloatLanes y,
                       const VectorMath& math) {
-    alignas(64) DoubleLanes angle = {}, sine = {}, cosine = {};
+    alignas(64) DoubleLanes angle, sine, cosine;
     for (int i = 0; i < Used; ++i)
         angle[i] = GuardedAngle(a[i]);
     math.sincos(angle, sine, cosine);
@@ -133,7 +131,7 @@ void PositionLanes(float t, BodyPosition positions[PositionCount], const VectorM
     // The position in the orbital plane.
     alignas(64) FloatLanes anomaly;
     SolveKeplerLanes(m, e, anomaly, math);
-    alignas(64) DoubleLanes angle = {}, sine = {}, cosine = {};
+    alignas(64) DoubleLanes angle, sine, cosine;
     for (int i = 0; i < Used; ++i)
         angle[i] = anomaly[i];
     math.sincos(angle, sine, cosine);
@@ -149,13 +147,24 @@ void PositionLanes(float t, BodyPosition positions[PositionCount], const VectorM
     ToEclipticLanes(x, y, perihelion, inclination, node, eclipticX, eclipticY, eclipticZ, math);
     const float earthX = eclipticX[0], earthY = eclipticY[0];
     for (int i = 0; i < Used; ++i) {
-        x[i] = i == 0 ? earthX : Difference(eclipticX[i], earthX);
-        y[i] = i == 0 ? earthY : Difference(eclipticY[i], earthY);
+        // The Earth's lane, and those that repeat it, keep the Earth's vector.
+        const bool earth = i == 0 || i >= UsedLanes;
+        x[i] = earth ? earthX : Difference(eclipticX[i], earthX);
+        y[i] = earth ? earthY : Difference(eclipticY[i], earthY);
     }
     alignas(64) FloatLanes r, direction;
     PolarLanes(x, y, r, direction, math);
+    alignas(64) int degree[MathLanes], sign[MathLanes], minutes[MathLanes];
+    for (int i = 0; i < Used; ++i) {
+        LongitudeParts parts = SplitParts(Longitude(direction[i], i == 0));
+        degree[i] = parts.degree;
+        sign[i] = parts.sign;
+        minutes[i] = parts.minutes;
+    }
     for (int body = 0; body < PositionCount; ++body)
-        positions[body] = Split(Longitude(direction[body], body == 0));
+        positions[body] = {static_cast<std::uint8_t>(degree[body]),
+                           static_cast<std::uint8_t>(sign[body]),
+                           static_cast<std::uint8_t>(minutes[body])};
 }
 
 } // namespace

@@ -135,22 +135,32 @@ inline double HalfDown(double x) {
     return x - below > 0.5 ? -Floor(-x) : below;
 }
 
-inline BodyPosition Split(float longitude) {
+// A longitude's whole degree within its sign, the sign and the minutes, as
+// integers: the parts of a BodyPosition.
+struct LongitudeParts {
+    int degree, sign, minutes;
+};
+
+inline LongitudeParts SplitParts(float longitude) {
     double whole = Floor(static_cast<double>(longitude));
     int sign = static_cast<int>(Floor(whole / 30.0)) + 1;
-    BodyPosition position;
-    position.sign = static_cast<std::uint8_t>(sign);
-    position.degree = static_cast<std::uint8_t>(whole - 30.0 * (sign - 1));
-    position.minutes = static_cast<std::uint8_t>(HalfDown((longitude - whole) * 60.0));
-    return position;
+    return {static_cast<int>(whole - 30.0 * (sign - 1)), sign,
+            static_cast<int>(HalfDown((longitude - whole) * 60.0))};
 }
 
-// A geocentric direction in degrees, 0-360; the Sun's stands opposite the Earth's.
+inline BodyPosition Split(float longitude) {
+    LongitudeParts parts = SplitParts(longitude);
+    return {static_cast<std::uint8_t>(parts.degree), static_cast<std::uint8_t>(parts.sign),
+            static_cast<std::uint8_t>(parts.minutes)};
+}
+
+// A geocentric direction in degrees, 0-360; the Sun's stands opposite the
+// Earth's. Both are worked out, so that a row of lanes takes the one it needs
+// without a branch.
 inline float Longitude(float direction, bool sun) {
     auto longitude = static_cast<float>(direction * RadiansToDegrees);
-    if (sun)
-        longitude = Reduce(static_cast<float>(longitude + 180.0), 360.0f);
-    return Reduce(longitude, 360.0f);
+    float opposite = Reduce(static_cast<float>(longitude + 180.0), 360.0f);
+    return Reduce(sun ? opposite : longitude, 360.0f);
 }
 
 } // namespace

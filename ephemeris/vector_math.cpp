@@ -9,9 +9,16 @@
 
 namespace {
 
+// The lanes after the orbits' take the first lane's result.
+void RepeatFirst(double* result, int from) {
+    for (int i = from; i < MathLanes; ++i)
+        result[i] = result[0];
+}
+
 void ScalarSin(const double* x, double* sine) {
     for (int i = 0; i < UsedLanes; ++i)
         sine[i] = std::sin(x[i]);
+    RepeatFirst(sine, UsedLanes);
 }
 
 void ScalarSinCos(const double* x, double* sine, double* cosine) {
@@ -23,11 +30,14 @@ void ScalarSinCos(const double* x, double* sine, double* cosine) {
         cosine[i] = std::cos(x[i]);
 #endif
     }
+    RepeatFirst(sine, UsedLanes);
+    RepeatFirst(cosine, UsedLanes);
 }
 
 void ScalarAtan(const double* x, double* arctangent) {
     for (int i = 0; i < UsedLanes; ++i)
         arctangent[i] = std::atan(x[i]);
+    RepeatFirst(arctangent, UsedLanes);
 }
 
 constexpr VectorMath Scalar = {ScalarSin, ScalarSinCos, ScalarAtan};
@@ -61,6 +71,7 @@ auto Address(double* p) {
 void SseSin(const double* x, double* sine) {
     for (int i = 0; i < UsedLanes; i += 2)
         _mm_storeu_pd(sine + i, _ZGVbN2v_sin(_mm_loadu_pd(x + i)));
+    RepeatFirst(sine, UsedLanes + 1);
 }
 
 void SseSinCos(const double* x, double* sine, double* cosine) {
@@ -68,11 +79,14 @@ void SseSinCos(const double* x, double* sine, double* cosine) {
         _ZGVbN2vvv_sincos(_mm_loadu_pd(x + i),
                           _mm_set_epi64x(Address(sine + i + 1), Address(sine + i)),
                           _mm_set_epi64x(Address(cosine + i + 1), Address(cosine + i)));
+    RepeatFirst(sine, UsedLanes + 1);
+    RepeatFirst(cosine, UsedLanes + 1);
 }
 
 void SseAtan(const double* x, double* arctangent) {
     for (int i = 0; i < UsedLanes; i += 2)
         _mm_storeu_pd(arctangent + i, _ZGVbN2v_atan(_mm_loadu_pd(x + i)));
+    RepeatFirst(arctangent, UsedLanes + 1);
 }
 
 [[gnu::target("avx2")]] __m256i Addresses4(double* p) {
@@ -94,24 +108,38 @@ void SseAtan(const double* x, double* arctangent) {
         _mm256_storeu_pd(arctangent + i, _ZGVdN4v_atan(_mm256_loadu_pd(x + i)));
 }
 
-[[gnu::target("avx512f")]] __m512i Addresses8(double* p) {
-    return _mm512_add_epi64(_mm512_set1_epi64(Address(p)),
-                            _mm512_set_epi64(56, 48, 40, 32, 24, 16, 8, 0));
+// Eight lanes from 0, then lanes 8-11 with the first lane's argument in the
+// four above them, which are stored nowhere.
+[[gnu::target("avx512f")]] __m512d High(const double* x) {
+    return _mm512_mask_loadu_pd(_mm512_set1_pd(x[0]), 0x0F, x + 8);
+}
+
+[[gnu::target("avx512f")]] void StoreHigh(double* result, __m512d value) {
+    _mm512_mask_storeu_pd(result + 8, 0x0F, value);
 }
 
 [[gnu::target("avx512f")]] void Avx512Sin(const double* x, double* sine) {
-    for (int i = 0; i < UsedLanes; i += 8)
-        _mm512_storeu_pd(sine + i, _ZGVeN8v_sin(_mm512_loadu_pd(x + i)));
+    _mm512_storeu_pd(sine, _ZGVeN8v_sin(_mm512_loadu_pd(x)));
+    StoreHigh(sine, _ZGVeN8v_sin(High(x)));
 }
 
 [[gnu::target("avx512f")]] void Avx512SinCos(const double* x, double* sine, double* cosine) {
-    for (int i = 0; i < UsedLanes; i += 8)
-        _ZGVeN8vvv_sincos(_mm512_loadu_pd(x + i), Addresses8(sine + i), Addresses8(cosine + i));
+    const __m512i step = _mm512_set_epi64(56, 48, 40, 32, 24, 16, 8, 0);
+    _ZGVeN8vvv_sincos(_mm512_loadu_pd(x), _mm512_add_epi64(_mm512_set1_epi64(Address(sine)), step),
+                      _mm512_add_epi64(_mm512_set1_epi64(Address(cosine)), step));
+    // The upper four results of the second call go to a scratch row.
+    alignas(64) double sineHigh[8], cosineHigh[8];
+    _ZGVeN8vvv_sincos(High(x), _mm512_add_epi64(_mm512_set1_epi64(Address(sineHigh)), step),
+                      _mm512_add_epi64(_mm512_set1_epi64(Address(cosineHigh)), step));
+    for (int i = 0; i < 4; ++i) {
+        sine[8 + i] = sineHigh[i];
+        cosine[8 + i] = cosineHigh[i];
+    }
 }
 
 [[gnu::target("avx512f")]] void Avx512Atan(const double* x, double* arctangent) {
-    for (int i = 0; i < UsedLanes; i += 8)
-        _mm512_storeu_pd(arctangent + i, _ZGVeN8v_atan(_mm512_loadu_pd(x + i)));
+    _mm512_storeu_pd(arctangent, _ZGVeN8v_atan(_mm512_loadu_pd(x)));
+    StoreHigh(arctangent, _ZGVeN8v_atan(High(x)));
 }
 
 constexpr VectorMath Sse = {SseSin, SseSinCos, SseAtan};

@@ -3,8 +3,10 @@
 // its vector library (libmvec) for one width of the processor's registers.
 #pragma once
 
-constexpr int MathLanes = 16; // room for two calls of the widest form, eight lanes each
-constexpr int UsedLanes = 9;  // the first lanes hold the orbits; the rest are room
+// Nine lanes hold the orbits; three more, which repeat the first lane, make
+// the row three registers of four.
+constexpr int UsedLanes = 9;
+constexpr int MathLanes = 12;
 
 enum class MathForm {
     Scalar, // the C library's sin, sincos and atan, one lane at a time, on any processor
@@ -14,8 +16,8 @@ enum class MathForm {
     FormCount
 };
 
-// Every array has MathLanes doubles. The first UsedLanes of the results are
-// the functions' values; the lanes after them hold whatever the form leaves.
+// Every array has MathLanes doubles, and the lanes from UsedLanes on hold the
+// first lane's argument again; so do their results, whichever lane computed them.
 struct VectorMath {
     void (*sin)(const double* x, double* sine);
     void (*sincos)(const double* x, double* sine, double* cosine);

@@ -1,5 +1,6 @@
 #include "horoscope/transits.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -8,6 +9,25 @@
 TransitListRecord TransitList;
 
 SearchCursorProc SearchCursorHook = nullptr;
+
+// AspectOf for every difference of two wheel degrees (0-359), looked up: a
+// search tests 50 pairs a day, and the chain of comparisons mispredicts.
+struct AspectTable {
+    std::int8_t aspect[360];
+};
+
+static constexpr AspectTable MakeAspectTable() {
+    AspectTable table{};
+    for (int difference = 0; difference < 360; ++difference)
+        table.aspect[difference] = static_cast<std::int8_t>(AspectOf(difference));
+    return table;
+}
+
+static constexpr AspectTable Aspects = MakeAspectTable();
+
+static int AspectOfPair(int difference) {
+    return difference < 360 ? Aspects.aspect[difference] : AspectOf(difference);
+}
 
 static void ShowSearchCursor(BOOL searching) {
     if (SearchCursorHook != nullptr)
@@ -21,10 +41,13 @@ static void StartList(const CalendarDate& day) {
     TransitList.day.year = day.year;
 }
 
+// Most pairs make no aspect; only those that do go through AddTransit.
 static void AddDayTransits() {
     for (int natal = 0; natal < 10; ++natal)
         for (int transit = 10; transit < 15; ++transit)
-            AddTransit(natal, transit);
+            if (AspectOfPair(
+                    std::abs(ChartTable[natal].wheelDegree - ChartTable[transit].wheelDegree)) >= 0)
+                AddTransit(natal, transit);
 }
 
 static void RecomputeTransitRows(const CalendarDate& day) {
@@ -58,7 +81,7 @@ void AddTransit(int natalRow, int transitRow) {
     // rows are missing) has no body to name.
     if (natal.kind != NatalRow || transit.kind != TransitRow)
         return;
-    int aspect = AspectOf(std::abs(natal.wheelDegree - transit.wheelDegree));
+    int aspect = AspectOfPair(std::abs(natal.wheelDegree - transit.wheelDegree));
     if (aspect < 0)
         return;
     for (char* slot : TransitList.names) {
@@ -69,26 +92,6 @@ void AddTransit(int natalRow, int transitRow) {
             slot[TransitNameLength] = '\0';
             return;
         }
-    }
-}
-
-int AspectOf(int difference) {
-    switch (difference) {
-        case 0:
-            return 0;
-        case 60:
-        case 300:
-            return 1;
-        case 90:
-        case 270:
-            return 2;
-        case 120:
-        case 240:
-            return 3;
-        case 180:
-            return 4;
-        default:
-            return -1;
     }
 }
 

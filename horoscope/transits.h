@@ -35,6 +35,24 @@ extern SearchCursorProc SearchCursorHook;
 void FindTransits(const CalendarDate& date);
 void AddTransit(int natalRow, int transitRow);
 // The aspect of a difference of wheel degrees, 0-359, or -1 for none.
-int AspectOf(int difference);
+constexpr int AspectOf(int difference) {
+    switch (difference) {
+        case 0:
+            return 0;
+        case 60:
+        case 300:
+            return 1;
+        case 90:
+        case 270:
+            return 2;
+        case 120:
+        case 240:
+            return 3;
+        case 180:
+            return 4;
+        default:
+            return -1;
+    }
+}
 void NextDay(CalendarDate& date);
 int TransitCount();
