@@ -9,7 +9,9 @@ zodikon_unit_test(ui_shell_tests
     ${CMAKE_CURRENT_LIST_DIR}/shell_commands_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell_dialogs_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell_scenario_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/shell_restart_test.cpp
   LIBS ui_program)
+target_include_directories(ui_shell_tests PRIVATE ${PROJECT_SOURCE_DIR}/win16)
 # The program's help file beside the test executables, where WinHelp finds it.
 configure_file(${PROJECT_SOURCE_DIR}/resources/help/ZODIKON.hlp ${CMAKE_CURRENT_BINARY_DIR}/ZODIKON.hlp COPYONLY)
 

@@ -47,6 +47,14 @@ class HandleTable {
         return std::move(slots_[handle - 1]);
     }
 
+    // Removes every object. The handles handed out next are still new ones,
+    // so that a handle kept from before names nothing.
+    void removeAll() {
+        for (auto& slot : slots_)
+            slot.reset();
+        count_ = 0;
+    }
+
     std::size_t size() const { return count_; }
 
     template <typename F>

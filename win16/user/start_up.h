@@ -12,3 +12,12 @@ namespace win16::user {
 void StartUser();
 
 } // namespace win16::user
+
+namespace win16::user {
+
+// Forgets every window, class (but the system's), message, timer, menu and
+// control of the program, and the state of each room with them, as at the
+// process's start: the automation's StartHeadless calls it before StartUser.
+void ResetUser();
+
+} // namespace win16::user

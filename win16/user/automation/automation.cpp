@@ -8,14 +8,7 @@
 #include "gdi/surface.h"
 #include "kernel/clock.h"
 #include "user/start_up.h"
-#include "user/wm/caret.h"
-#include "user/wm/focus.h"
-#include "user/wm/input.h"
-#include "user/wm/paint.h"
-#include "user/wm/posted_messages.h"
-#include "user/wm/timers.h"
 #include "user/wm/window_class.h"
-#include "user/wm/window_dc.h"
 #include "user/wm/window_object.h"
 #include "win16/automation_message_box.h"
 #include "win16/kernel.h"
@@ -112,17 +105,7 @@ WindowInfo DescribeOne(HWND hwnd) {
 } // namespace
 
 void StartHeadless(int width, int height) {
-    for (HWND h : AllWindows())
-        if (Window* w = FindWindowObject(h))
-            ForgetPainting(*w);
-    ResetWindowDCs();
-    ResetWindowManager();
-    ResetPostedMessages();
-    ResetTimers();
-    ResetCaret();
-    ResetFocus();
-    ResetInput();
-    ResetProgramClasses();
+    ResetUser();
     auto headless = std::make_unique<backend::HeadlessBackend>(SIZE{width, height});
     headless->setIdleHandler(RunIdleAction);
     backend::Install(std::move(headless));

@@ -18,9 +18,8 @@ struct Button {
     bool focused = false;
 };
 
-StateTable<Button>& Buttons() {
-    static StateTable<Button> table;
-    return table;
+StateTable<Button> Buttons() {
+    return StateTable<Button>(Controls().buttons);
 }
 
 DWORD Kind(HWND hwnd) {

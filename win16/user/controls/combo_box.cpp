@@ -23,9 +23,8 @@ struct ComboBox {
     bool focused = false;
 };
 
-StateTable<ComboBox>& Combos() {
-    static StateTable<ComboBox> table;
-    return table;
+StateTable<ComboBox> Combos() {
+    return StateTable<ComboBox>(Controls().combos);
 }
 
 int Count(const ComboBox& c) {

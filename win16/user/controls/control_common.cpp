@@ -5,6 +5,15 @@
 
 namespace win16::user::controls {
 
+ControlsState& Controls() {
+    static ControlsState state;
+    return state;
+}
+
+void ResetControls() {
+    Controls() = ControlsState{};
+}
+
 void Notify(HWND control, WORD code) {
     HWND parent = GetParent(control);
     if (parent)

@@ -15,26 +15,36 @@
 
 namespace win16::user::controls {
 
-// Each control class keeps its state per window in one of these: made at
-// WM_NCCREATE, dropped at WM_NCDESTROY. A procedure holds the state it works
-// on for the length of its call, so a control destroyed by its parent in the
-// middle of a notification is freed only when that call returns.
+// The controls' whole state: each class's per-window states, made at
+// WM_NCCREATE and dropped at WM_NCDESTROY. The state types are each class's
+// own, so the tables hold them untyped; StateTable gives a class its own.
+using ControlStates = std::map<HWND, std::shared_ptr<void>>;
+struct ControlsState {
+    ControlStates buttons, edits, statics, lists, combos, scrollBars;
+};
+ControlsState& Controls();
+void ResetControls();
+
+// A class's states. A procedure holds the state it works on for the length
+// of its call, so a control destroyed by its parent in the middle of a
+// notification is freed only when that call returns.
 template <class State>
 class StateTable {
   public:
+    explicit StateTable(ControlStates& states) : states_(states) {}
     std::shared_ptr<State> find(HWND hwnd) {
         auto it = states_.find(hwnd);
-        return it == states_.end() ? nullptr : it->second;
+        return it == states_.end() ? nullptr : std::static_pointer_cast<State>(it->second);
     }
     std::shared_ptr<State> make(HWND hwnd) {
-        auto& slot = states_[hwnd];
-        slot = std::make_shared<State>();
-        return slot;
+        auto state = std::make_shared<State>();
+        states_[hwnd] = state;
+        return state;
     }
     void drop(HWND hwnd) { states_.erase(hwnd); }
 
   private:
-    std::map<HWND, std::shared_ptr<State>> states_;
+    ControlStates& states_;
 };
 
 // WM_COMMAND to the parent in the 16-bit packing.

@@ -12,9 +12,8 @@ namespace {
 
 using namespace edit_control;
 
-StateTable<Edit>& Edits() {
-    static StateTable<Edit> table;
-    return table;
+StateTable<Edit> Edits() {
+    return StateTable<Edit>(Controls().edits);
 }
 
 int Length(const Edit& e) {

@@ -42,9 +42,8 @@ struct ListBox {
     DWORD typedAt = 0;
 };
 
-StateTable<ListBox>& Lists() {
-    static StateTable<ListBox> table;
-    return table;
+StateTable<ListBox> Lists() {
+    return StateTable<ListBox>(Controls().lists);
 }
 
 bool OwnerDrawn(const ListBox& l) {

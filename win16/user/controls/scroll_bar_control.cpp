@@ -17,9 +17,8 @@ struct ScrollBar {
     bool focused = false;
 };
 
-StateTable<ScrollBar>& Bars() {
-    static StateTable<ScrollBar> table;
-    return table;
+StateTable<ScrollBar> Bars() {
+    return StateTable<ScrollBar>(Controls().scrollBars);
 }
 
 bool Vertical(HWND hwnd) {

@@ -13,9 +13,8 @@ struct Static {
     HICON icon = 0;
 };
 
-StateTable<Static>& Statics() {
-    static StateTable<Static> table;
-    return table;
+StateTable<Static> Statics() {
+    return StateTable<Static>(Controls().statics);
 }
 
 DWORD Kind(HWND hwnd) {

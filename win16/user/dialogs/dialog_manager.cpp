@@ -10,20 +10,15 @@
 
 namespace {
 
-struct DialogState {
-    HWND savedFocus = 0;
-    WORD defId = 0;
-    bool defIdKnown = false; // DM_SETDEFID was sent, or the template's default found
-};
+using win16::user::dialog::DialogState;
 
-std::map<HWND, DialogState>& Dialogs() {
-    static std::map<HWND, DialogState> dialogs;
-    return dialogs;
+std::map<HWND, DialogState>& DialogTable() {
+    return win16::user::dialog::Dialogs().dialogs;
 }
 
 DialogState* FindDialog(HWND dlg) {
-    auto it = Dialogs().find(dlg);
-    return it == Dialogs().end() ? nullptr : &it->second;
+    auto it = DialogTable().find(dlg);
+    return it == DialogTable().end() ? nullptr : &it->second;
 }
 
 LRESULT CodeOf(HWND control, const MSG* msg = nullptr) {
@@ -214,6 +209,15 @@ void Deliver(const MSG* msg) {
 
 namespace win16::user::dialog {
 
+DialogsState& Dialogs() {
+    static DialogsState state;
+    return state;
+}
+
+void ResetDialogs() {
+    Dialogs() = DialogsState{};
+}
+
 void ControlGotFocus(HWND control) {
     HWND dlg = GetParent(control);
     DialogState* state = FindDialog(dlg);
@@ -232,10 +236,10 @@ void ControlGotFocus(HWND control) {
 
 LRESULT DefDlgProc(HWND dlg, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCDESTROY) {
-        Dialogs().erase(dlg);
+        DialogTable().erase(dlg);
         return DefWindowProc(dlg, message, wParam, lParam);
     }
-    DialogState& state = Dialogs()[dlg];
+    DialogState& state = DialogTable()[dlg];
     switch (message) {
         case WM_SETFOCUS:
             RestoreFocus(dlg, state);

@@ -18,11 +18,7 @@ LRESULT MessageBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 } // namespace win16::user
 
-namespace {
-
-constexpr const char* kClassName = "#32770";
-constexpr int kMargin = 12;
-constexpr int kButtonGap = 8;
+namespace win16::user::dialog {
 
 struct ButtonSpec {
     WORD id;
@@ -41,9 +37,19 @@ struct Box {
     bool done = false;
 };
 
+} // namespace win16::user::dialog
+
+namespace {
+
+constexpr const char* kClassName = "#32770";
+constexpr int kMargin = 12;
+constexpr int kButtonGap = 8;
+
+using win16::user::dialog::Box;
+using win16::user::dialog::ButtonSpec;
+
 std::map<HWND, Box*>& Boxes() {
-    static std::map<HWND, Box*> boxes;
-    return boxes;
+    return win16::user::dialog::Dialogs().messageBoxes;
 }
 
 std::vector<ButtonSpec> ButtonsOf(UINT type) {

@@ -13,6 +13,7 @@
 #include "backend/backend.h"
 #include "kernel/regular_file.h"
 #include "user/help/help_file.h"
+#include "user/help/help_viewer.h"
 #include "win16/controls.h"
 #include "win16/gdi.h"
 #include "win16/help.h"
@@ -54,6 +55,7 @@ struct Viewer {
     int textHeight = 0;
 };
 
+// The help viewer's whole state: one viewer window at a time.
 Viewer& TheViewer() {
     static Viewer viewer;
     return viewer;
@@ -498,6 +500,11 @@ bool Open(HWND owner, const std::string& name) {
 }
 
 } // namespace
+
+void ResetHelpViewer() {
+    TheViewer() = Viewer{};
+}
+
 } // namespace win16::user::help
 
 using namespace win16::user::help;

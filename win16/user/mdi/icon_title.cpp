@@ -16,8 +16,7 @@ constexpr char kTitleClass[] = "#32772";
 constexpr int kPadding = 2;
 
 std::map<HWND, HWND>& Titles() {
-    static std::map<HWND, HWND> titles;
-    return titles;
+    return Mdi().titles;
 }
 
 HWND OwnerOf(HWND title) {

@@ -21,8 +21,7 @@ constexpr char kClientClass[] = "MDICLIENT";
 constexpr std::size_t kListedWindows = 9;
 
 std::map<HWND, ClientState>& Clients() {
-    static std::map<HWND, ClientState> clients;
-    return clients;
+    return Mdi().clients;
 }
 
 HWND FrameOf(const ClientState& state) {
@@ -436,6 +435,15 @@ LRESULT ClientProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 } // namespace
+
+MdiState& Mdi() {
+    static MdiState state;
+    return state;
+}
+
+void ResetMdi() {
+    Mdi() = MdiState{};
+}
 
 ClientState* FindClient(HWND client) {
     auto it = Clients().find(client);

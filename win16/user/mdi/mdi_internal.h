@@ -2,6 +2,7 @@
 // the icon titles share: the client's record of its document windows.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,15 @@ struct ClientState {
     std::string frameTitle; // the frame's own caption while a child is maximized
     bool activating = false;
 };
+
+// MDI's whole state: each client's record, and the title window of each
+// minimized document window (icon_title.cpp).
+struct MdiState {
+    std::map<HWND, ClientState> clients;
+    std::map<HWND, HWND> titles;
+};
+MdiState& Mdi();
+void ResetMdi();
 
 // The record of a client, or nullptr when the window is none.
 ClientState* FindClient(HWND client);

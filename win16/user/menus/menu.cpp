@@ -2,23 +2,22 @@
 #include <cctype>
 #include <cstring>
 
-#include "kernel/handle_table.h"
 #include "user/menus/menu_object.h"
 #include "user/menus/menu_window.h"
+#include "user/menus/menus_state.h"
 #include "win16/resource.h"
 
 namespace win16::user {
 namespace {
 
-HandleTable<Menu>& Menus() {
-    static HandleTable<Menu> table;
-    return table;
+HandleTable<Menu>& MenuTable() {
+    return Menus().menus;
 }
 
 HMENU AddMenu(bool popup) {
     auto menu = std::make_unique<Menu>();
     menu->isPopup = popup;
-    return Menus().add(std::move(menu));
+    return MenuTable().add(std::move(menu));
 }
 
 // Nested popups deeper than this are taken for a malformed template.
@@ -136,8 +135,20 @@ void MenuChanged(HMENU menu) {
 
 } // namespace
 
+MenusState& Menus() {
+    static MenusState state;
+    return state;
+}
+
+void ResetMenus() {
+    HandleTable<Menu> menus = std::move(Menus().menus);
+    menus.removeAll();
+    Menus() = MenusState{};
+    Menus().menus = std::move(menus);
+}
+
 Menu* FindMenu(HMENU menu) {
-    return Menus().find(menu);
+    return MenuTable().find(menu);
 }
 
 MenuItem* FindMenuItem(HMENU menu, UINT item, UINT flags, HMENU* owner) {
@@ -218,7 +229,7 @@ HMENU CreatePopupMenu() {
 }
 
 BOOL DestroyMenu(HMENU handle) {
-    std::unique_ptr<Menu> menu = Menus().remove(handle);
+    std::unique_ptr<Menu> menu = MenuTable().remove(handle);
     if (!menu)
         return FALSE;
     MenuDestroyed(handle);

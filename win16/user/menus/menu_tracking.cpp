@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "user/menus/menu_window.h"
+#include "user/menus/menus_state.h"
 #include "user/wm/nonclient.h"
 #include "user/wm/nonclient_hooks.h"
 #include "user/wm/window_object.h"
@@ -15,34 +16,12 @@ namespace {
 
 constexpr int VK_OEM_MINUS = 0xBD;
 
-struct OpenPopup {
-    HMENU menu = 0;
-    HWND window = 0;
-};
-
-struct Tracking {
-    bool active = false;
-    HWND owner = 0; // the window that is told (WM_INITMENU, WM_MENUSELECT, WM_COMMAND)
-    bool onBar = false;
-    int barItem = -1;
-    std::vector<OpenPopup> popups; // the first hangs from the bar item, or stands alone
-    HWND previousCapture = 0;
-    HWND capture = 0;     // the window that holds the mouse for the menu
-    int swallowKeyUp = 0; // the Alt or F10 that closed the menu must not reopen it when let go
-    // A system menu opened by a press on its box: a second press there soon
-    // after is a double click, which closes the window.
-    RECT systemBox{0, 0, 0, 0};
-    HWND systemWindow = 0;
-    DWORD openedAt = 0;
-};
-
-Tracking& State() {
-    static Tracking state;
-    return state;
+MenuTracking& State() {
+    return Menus().tracking;
 }
 
 Menu* Bar() {
-    Tracking& t = State();
+    MenuTracking& t = State();
     return t.onBar ? FindMenu(GetMenu(t.owner)) : nullptr;
 }
 
@@ -54,7 +33,7 @@ HWND CommandTarget(HMENU root, bool* system) {
 }
 
 void TellSelection(UINT idOrPopup, UINT flags, HMENU menu) {
-    Tracking& t = State();
+    MenuTracking& t = State();
     if (IsWindow(t.owner))
         SendMessage(t.owner, WM_MENUSELECT, static_cast<WPARAM>(idOrPopup),
                     MAKELONG(static_cast<WORD>(flags), menu));
@@ -72,13 +51,13 @@ void TellItem(HMENU menu, int index) {
 }
 
 void RepaintBar() {
-    Tracking& t = State();
+    MenuTracking& t = State();
     if (t.onBar)
         DrawMenuBar(t.owner);
 }
 
 void ClosePopupsFrom(std::size_t level) {
-    Tracking& t = State();
+    MenuTracking& t = State();
     while (t.popups.size() > level) {
         HidePopupWindow(t.popups.back().window);
         t.popups.pop_back();
@@ -86,7 +65,7 @@ void ClosePopupsFrom(std::size_t level) {
 }
 
 void End() {
-    Tracking& t = State();
+    MenuTracking& t = State();
     if (!t.active)
         return;
     ClosePopupsFrom(0);
@@ -96,7 +75,7 @@ void End() {
         ReleaseCapture();
     if (t.previousCapture && IsWindow(t.previousCapture))
         SetCapture(t.previousCapture);
-    t = Tracking{};
+    t = MenuTracking{};
     if (IsWindow(owner)) {
         SendMessage(owner, WM_MENUSELECT, 0, MAKELONG(0xFFFF, 0));
         if (onBar)
@@ -119,7 +98,7 @@ void Choose(HMENU root, const MenuItem& item, POINT mouse, bool byMouse) {
 }
 
 void Begin(HWND owner, bool onBar, HMENU first) {
-    Tracking& t = State();
+    MenuTracking& t = State();
     if (t.active)
         End();
     t.active = true;
@@ -134,7 +113,7 @@ void Begin(HWND owner, bool onBar, HMENU first) {
 
 // Opens `popup` below or beside the rectangle it hangs from.
 void OpenPopupAt(HMENU popup, int indexInParent, const RECT& from, bool beside) {
-    Tracking& t = State();
+    MenuTracking& t = State();
     const HWND systemOwner = SystemMenuOwner(popup);
     if (systemOwner)
         PrepareSystemMenu(systemOwner, popup);
@@ -149,7 +128,7 @@ void OpenPopupAt(HMENU popup, int indexInParent, const RECT& from, bool beside) 
 }
 
 void HighlightBarItem(int index, bool open) {
-    Tracking& t = State();
+    MenuTracking& t = State();
     Menu* bar = Bar();
     if (!bar || index < 0 || static_cast<std::size_t>(index) >= bar->items.size())
         return;
@@ -175,7 +154,7 @@ const MenuItem* ItemOf(HMENU menu, int index) {
 }
 
 void HighlightPopupItem(std::size_t level, int index) {
-    Tracking& t = State();
+    MenuTracking& t = State();
     if (level >= t.popups.size())
         return;
     if (HighlightedPopupItem(t.popups[level].window) != index) {
@@ -187,7 +166,7 @@ void HighlightPopupItem(std::size_t level, int index) {
 }
 
 void OpenSubmenu(std::size_t level, int index) {
-    Tracking& t = State();
+    MenuTracking& t = State();
     const MenuItem* item = ItemOf(t.popups[level].menu, index);
     if (!item || !item->isPopup() || item->isGrayed())
         return;
@@ -222,13 +201,13 @@ int ItemWithMnemonic(HMENU menu, char letter) {
 }
 
 HMENU RootMenu() {
-    Tracking& t = State();
+    MenuTracking& t = State();
     return t.popups.empty() ? HMENU{0} : t.popups.front().menu;
 }
 
 // Enter on (or the mnemonic of) an item of the deepest popup.
 void ActivatePopupItem(std::size_t level, int index, POINT mouse, bool byMouse) {
-    Tracking& t = State();
+    MenuTracking& t = State();
     const MenuItem* item = ItemOf(t.popups[level].menu, index);
     if (!item || item->isSeparator())
         return;
@@ -245,7 +224,7 @@ void ActivatePopupItem(std::size_t level, int index, POINT mouse, bool byMouse) 
 }
 
 void ActivateBarItem(int index) {
-    Tracking& t = State();
+    MenuTracking& t = State();
     Menu* bar = Bar();
     if (!bar || index < 0 || static_cast<std::size_t>(index) >= bar->items.size())
         return;
@@ -270,7 +249,7 @@ char LetterOf(int vk) {
 }
 
 void MoveAlongBar(int step) {
-    Tracking& t = State();
+    MenuTracking& t = State();
     const bool wasOpen = !t.popups.empty();
     const int next = NextSelectable(GetMenu(t.owner), t.barItem, step);
     if (next < 0)
@@ -281,7 +260,7 @@ void MoveAlongBar(int step) {
 }
 
 void KeyDown(int vk) {
-    Tracking& t = State();
+    MenuTracking& t = State();
     const std::size_t deepest = t.popups.empty() ? 0 : t.popups.size() - 1;
     const int highlighted = t.popups.empty() ? -1 : HighlightedPopupItem(t.popups[deepest].window);
     switch (vk) {
@@ -359,7 +338,7 @@ void KeyDown(int vk) {
 
 // Which open popup (deepest first) lies under the point, or -1.
 int PopupLevelAt(POINT screen) {
-    Tracking& t = State();
+    MenuTracking& t = State();
     for (std::size_t i = t.popups.size(); i-- > 0;) {
         RECT r;
         GetWindowRect(t.popups[i].window, &r);
@@ -370,7 +349,7 @@ int PopupLevelAt(POINT screen) {
 }
 
 void MouseMove(POINT screen, bool buttonHeld) {
-    Tracking& t = State();
+    MenuTracking& t = State();
     const int level = PopupLevelAt(screen);
     if (level >= 0) {
         const std::size_t l = static_cast<std::size_t>(level);
@@ -391,7 +370,7 @@ void MouseMove(POINT screen, bool buttonHeld) {
 }
 
 void ButtonDown(POINT screen) {
-    Tracking& t = State();
+    MenuTracking& t = State();
     if (PopupLevelAt(screen) >= 0) {
         MouseMove(screen, true);
         return;
@@ -418,7 +397,7 @@ void ButtonDown(POINT screen) {
 }
 
 void ButtonUp(POINT screen) {
-    Tracking& t = State();
+    MenuTracking& t = State();
     const int level = PopupLevelAt(screen);
     if (level >= 0) {
         const std::size_t l = static_cast<std::size_t>(level);
@@ -442,14 +421,14 @@ void ButtonUp(POINT screen) {
 }
 
 void RememberSystemBox(const RECT& box, HWND window) {
-    Tracking& t = State();
+    MenuTracking& t = State();
     t.systemBox = box;
     t.systemWindow = window;
     t.openedAt = static_cast<DWORD>(GetMessageTime());
 }
 
 bool IsDoubleClickOnSystemBox(const MSG& msg) {
-    const Tracking& t = State();
+    const MenuTracking& t = State();
     const bool press = msg.message == WM_LBUTTONDOWN || msg.message == WM_LBUTTONDBLCLK ||
                        msg.message == WM_NCLBUTTONDOWN || msg.message == WM_NCLBUTTONDBLCLK;
     return press && t.systemWindow && RectContains(t.systemBox, msg.pt) &&
@@ -457,7 +436,7 @@ bool IsDoubleClickOnSystemBox(const MSG& msg) {
 }
 
 bool TakeInput(MSG* msg) {
-    Tracking& t = State();
+    MenuTracking& t = State();
     const UINT m = msg->message;
     if (!t.active) {
         if (t.swallowKeyUp && (m == WM_SYSKEYUP || m == WM_KEYUP) &&
@@ -629,7 +608,7 @@ void MenuContentsChanged(HMENU menu) {
 }
 
 void MenuDestroyed(HMENU menu) {
-    Tracking& t = State();
+    MenuTracking& t = State();
     if (!t.active)
         return;
     const bool involved = std::any_of(t.popups.begin(), t.popups.end(),
@@ -640,7 +619,7 @@ void MenuDestroyed(HMENU menu) {
 }
 
 int HighlightedBarItem(HWND hwnd) {
-    const Tracking& t = State();
+    const MenuTracking& t = State();
     return (t.active && t.onBar && t.owner == hwnd) ? t.barItem : -1;
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "user/menus/menu_window.h"
+#include "user/menus/menus_state.h"
 #include "user/wm/classic_painter.h"
 #include "user/wm/region.h"
 #include "win16/gdi.h"
@@ -20,15 +21,8 @@ constexpr int kRightMargin = 16; // room for a submenu's arrow
 constexpr int kShortcutGap = 16;
 constexpr int kSeparatorHeight = 8;
 
-struct PopupState {
-    HMENU menu = 0;
-    int highlighted = -1;
-    int shortcutColumn = 0; // where shortcut texts start, in client coordinates
-};
-
 std::map<HWND, PopupState>& Popups() {
-    static std::map<HWND, PopupState> popups;
-    return popups;
+    return Menus().popups;
 }
 
 int ItemHeight() {

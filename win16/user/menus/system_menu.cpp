@@ -5,14 +5,14 @@
 #include <map>
 
 #include "user/menus/menu_window.h"
+#include "user/menus/menus_state.h"
 #include "win16/gdi.h"
 
 namespace win16::user {
 namespace {
 
 std::map<HWND, HMENU>& SystemMenus() {
-    static std::map<HWND, HMENU> menus;
-    return menus;
+    return Menus().systemMenus;
 }
 
 // Menus of windows that are gone are let go when the next one is made.

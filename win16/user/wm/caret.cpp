@@ -6,39 +6,24 @@
 #include <algorithm>
 #include <vector>
 
+#include "user/wm/wm_state.h"
 #include "win16/gdi.h"
 
 using namespace win16::user;
 
 namespace {
 
-constexpr UINT kDefaultBlinkTime = 530;
-
-struct Caret {
-    HWND owner = 0;
-    int width = 1;
-    int height = 1;
-    POINT pos{0, 0};
-    int hidden = 1;      // HideCaret calls not yet undone; a new caret starts hidden
-    bool phaseOn = true; // the blink's half in which it shows
-    bool drawn = false;  // inverted on the screen now
-    UINT timer = 0;
-};
-
 Caret& TheCaret() {
-    static Caret caret;
-    return caret;
+    return Wm().caret;
 }
 
 UINT& BlinkTime() {
-    static UINT time = kDefaultBlinkTime;
-    return time;
+    return Wm().caretBlinkTime;
 }
 
 // The windows whose painting hid the caret, innermost last.
 std::vector<HWND>& PaintsHidingCaret() {
-    static std::vector<HWND> paints;
-    return paints;
+    return Wm().paintsHidingCaret;
 }
 
 void Invert() {
@@ -104,12 +89,6 @@ void ShowCaretAfterPaint(HWND painting) {
         return;
     paints.erase(std::next(it).base());
     ShowCaret(TheCaret().owner);
-}
-
-void ResetCaret() {
-    TheCaret() = Caret{};
-    PaintsHidingCaret().clear();
-    BlinkTime() = kDefaultBlinkTime;
 }
 
 } // namespace win16::user

@@ -8,6 +8,5 @@ namespace win16::user {
 
 void HideCaretForPaint(HWND painting);
 void ShowCaretAfterPaint(HWND painting);
-void ResetCaret();
 
 } // namespace win16::user

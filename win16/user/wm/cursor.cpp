@@ -1,6 +1,6 @@
 // The system cursors and the beep.
 #include "backend/backend.h"
-#include "user/wm/window_object.h"
+#include "user/wm/wm_state.h"
 
 namespace {
 
@@ -21,8 +21,7 @@ constexpr SystemCursor kCursors[] = {
 };
 
 HCURSOR& CurrentCursor() {
-    static HCURSOR cursor = 0;
-    return cursor;
+    return win16::user::Wm().cursor;
 }
 
 } // namespace

@@ -2,22 +2,15 @@
 #include "user/wm/focus.h"
 
 #include "backend/backend.h"
-#include "user/wm/window_object.h"
+#include "user/wm/wm_state.h"
 #include "user/wm/z_order.h"
 
 using namespace win16::user;
 
 namespace {
 
-struct FocusState {
-    HWND focus = 0;
-    HWND active = 0;
-    HWND capture = 0;
-};
-
 FocusState& State() {
-    static FocusState state;
-    return state;
+    return Wm().focus;
 }
 
 // The outermost minimized window that holds `w`, or null.
@@ -138,10 +131,6 @@ void BringModalWindowForward(Window& owner) {
     if (ActiveWindow() != modal)
         ActivateWindow(modal, WA_ACTIVE);
     backend::Current().raiseWindow(modal);
-}
-
-void ResetFocus() {
-    State() = FocusState{};
 }
 
 } // namespace win16::user

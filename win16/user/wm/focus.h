@@ -17,6 +17,5 @@ void FocusOntoMinimized(HWND hwnd);
 void FocusBackIntoRestored(HWND hwnd);
 // A click on, or a close of, a disabled owner brings its modal window forward.
 void BringModalWindowForward(Window& owner);
-void ResetFocus();
 
 } // namespace win16::user

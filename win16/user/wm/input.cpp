@@ -12,8 +12,8 @@
 #include "user/wm/focus.h"
 #include "user/wm/input_state.h"
 #include "user/wm/nonclient_hooks.h"
-#include "user/wm/window_object.h"
 #include "user/wm/window_tracking.h"
+#include "user/wm/wm_state.h"
 #include "win16/kernel.h"
 
 using namespace win16::user;
@@ -22,29 +22,8 @@ using Kind = win16::backend::InputEvent::Kind;
 
 namespace {
 
-struct LastPress {
-    HWND hwnd = 0;
-    int button = -1;
-    DWORD time = 0;
-    POINT pt{0, 0};
-    bool client = true;
-};
-
-struct InputState {
-    LastPress lastPress;
-    HWND lastMouseWindow = 0; // the window of the last mouse message
-    // Key presses (InputEvent::keyPress): the last taken, and the last that
-    // TranslateMessage was asked for. A key's text counts only when its press
-    // was translated: a key used up by a menu, an accelerator or the dialog
-    // manager types nothing.
-    unsigned takenKeyPress = 0;
-    unsigned translatedKeyPress = 0;
-    BYTE takenKeyCharacter = 0; // the layout's character for the taken press
-};
-
 InputState& Input() {
-    static InputState state;
-    return state;
+    return Wm().input;
 }
 
 bool Down(int vk) {
@@ -351,15 +330,6 @@ bool SynthesizeMouseMove() {
     return true;
 }
 
-void ForgetInputFor(HWND hwnd) {
-    InputState& in = Input();
-    if (in.lastMouseWindow == hwnd)
-        in.lastMouseWindow = 0;
-    if (in.lastPress.hwnd == hwnd)
-        in.lastPress = LastPress{};
-    ForgetTrackingFor(hwnd);
-}
-
 bool TakeInputMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
     for (;;) {
         InputEvent e;
@@ -419,15 +389,6 @@ BYTE TakenKeyCharacter() {
 
 void NoteKeyTranslated() {
     Input().translatedKeyPress = Input().takenKeyPress;
-}
-
-void ResetInput() {
-    InputState& in = Input();
-    win16::backend::ClearInput();
-    ResetInputState();
-    EndTracking();
-    in = InputState{};
-    TakeLayoutChange();
 }
 
 } // namespace win16::user

@@ -1,5 +1,5 @@
-// What input.cpp offers the queue and window destruction: the backend's
-// mouse and keyboard events taken as messages.
+// What input.cpp offers the queue: the backend's mouse and keyboard events
+// taken as messages.
 #pragma once
 
 #include "win16/window.h"
@@ -15,7 +15,5 @@ void NoteKeyTranslated();
 // The character that the keyboard's layout gives for the key press last
 // taken from the queue; 0 when the display did not say.
 BYTE TakenKeyCharacter();
-void ForgetInputFor(HWND hwnd);
-void ResetInput();
 
 } // namespace win16::user

@@ -1,20 +1,12 @@
 #include "user/wm/input_state.h"
 
-#include <array>
-
 #include "backend/backend.h"
+#include "user/wm/wm_state.h"
 
 namespace {
 
-struct KeyboardAndMouse {
-    std::array<BYTE, 256> keys{};
-    POINT cursor{0, 0};
-    bool mouseSeen = false; // the cursor has been put somewhere by the mouse
-};
-
-KeyboardAndMouse& State() {
-    static KeyboardAndMouse state;
-    return state;
+win16::user::KeyboardAndMouse& State() {
+    return win16::user::Wm().keys;
 }
 
 BYTE& Key(int virtualKey) {
@@ -48,10 +40,6 @@ void SetCursorPosition(POINT screen) {
 
 bool MouseSeen() {
     return State().mouseSeen;
-}
-
-void ResetInputState() {
-    State() = KeyboardAndMouse{};
 }
 
 } // namespace win16::user

@@ -17,7 +17,4 @@ void ForgetHeldKeys();
 void SetCursorPosition(POINT screen);
 bool MouseSeen();
 
-// No key held, no toggle on, the pointer at (0, 0) and never seen.
-void ResetInputState();
-
 } // namespace win16::user

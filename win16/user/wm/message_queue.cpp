@@ -7,7 +7,7 @@
 #include "user/wm/posted_messages.h"
 #include "user/wm/timers.h"
 #include "user/wm/window_dc.h"
-#include "user/wm/window_object.h"
+#include "user/wm/wm_state.h"
 #include "win16/kernel.h"
 
 using namespace win16::user;
@@ -16,8 +16,7 @@ namespace {
 
 // The message last taken by GetMessage or PeekMessage(PM_REMOVE).
 MSG& CurrentMessage() {
-    static MSG current{};
-    return current;
+    return Wm().currentMessage;
 }
 
 bool TakePaint(MSG* msg, HWND filter, UINT first, UINT last) {

@@ -8,7 +8,7 @@
 #include "user/wm/classic_painter.h"
 #include "user/wm/nonclient_hooks.h"
 #include "user/wm/paint.h"
-#include "user/wm/window_object.h"
+#include "user/wm/wm_state.h"
 #include "win16/gdi.h"
 
 using namespace win16::user;
@@ -107,15 +107,8 @@ void PaintBorder(HDC dc, const Window& w, const FrameLayout& l, int width, int h
     classic::DrawWindowBorder(dc, RECT{0, 0, width, height}, l.frame, band, notchAt);
 }
 
-struct PressedBox {
-    HWND hwnd = 0;
-    int hit = 0;
-    bool down = false;
-};
-
 PressedBox& Pressed() {
-    static PressedBox box;
-    return box;
+    return Wm().pressedBox;
 }
 
 void PaintCaption(HDC dc, const Window& w, const FrameLayout& l) {

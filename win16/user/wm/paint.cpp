@@ -103,12 +103,6 @@ void ExposeVacatedArea(Window& w, const RECT& oldRect) {
         InvalidateArea(*parent, r, true, true);
 }
 
-void ForgetPainting(Window& w) {
-    w.update.clear();
-    w.frameDue = w.eraseDue = false;
-    ForgetDCsOf(w);
-}
-
 bool FindWindowToPaint(HWND* out) {
     for (HWND h : Desktop().children)
         if (const Window* top = FindWindowObject(h))

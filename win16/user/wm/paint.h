@@ -11,8 +11,6 @@ void InvalidateWhole(Window& w);  // frame, client and every descendant
 void ExposeParentArea(Window& w); // the parent area that w covered
 // The parent area that w covered at `oldRect` and no longer covers.
 void ExposeVacatedArea(Window& w, const RECT& oldRect);
-// Nothing of w is due to be painted any more, and its DCs are gone.
-void ForgetPainting(Window& w);
 // The next window with something to paint (frames alone are painted on
 // the way).
 bool FindWindowToPaint(HWND* out);

@@ -1,22 +1,13 @@
 #include "user/wm/posted_messages.h"
 
-#include <deque>
-
 #include "backend/backend.h"
-#include "user/wm/window_object.h"
+#include "user/wm/wm_state.h"
 #include "win16/kernel.h"
 
 namespace {
 
-struct Posted {
-    std::deque<MSG> messages;
-    bool quitPosted = false;
-    int quitCode = 0;
-};
-
-Posted& State() {
-    static Posted state;
-    return state;
+win16::user::PostedMessages& State() {
+    return win16::user::Wm().posted;
 }
 
 } // namespace
@@ -55,14 +46,6 @@ bool TakeQuit(MSG* msg, bool remove) {
 
 void PostFirst(const MSG& msg) {
     State().messages.push_front(msg);
-}
-
-void ForgetMessagesFor(HWND hwnd) {
-    std::erase_if(State().messages, [hwnd](const MSG& m) { return m.hwnd == hwnd; });
-}
-
-void ResetPostedMessages() {
-    State() = Posted{};
 }
 
 } // namespace win16::user

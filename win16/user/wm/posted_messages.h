@@ -16,7 +16,5 @@ bool TakePosted(MSG* msg, HWND filter, UINT first, UINT last, bool remove);
 bool TakeQuit(MSG* msg, bool remove);
 // A message that goes before everything already posted.
 void PostFirst(const MSG& msg);
-void ForgetMessagesFor(HWND hwnd);
-void ResetPostedMessages();
 
 } // namespace win16::user

@@ -4,24 +4,15 @@
 
 #include <vector>
 
+#include "user/wm/wm_state.h"
+
 using namespace win16::user;
 
 namespace {
 
-struct Sending {
-    int depth = 0;
-    // Destroyed windows whose procedures may still be on the stack.
-    std::vector<std::unique_ptr<Window>> graveyard;
-};
-
-Sending& State() {
-    static Sending state;
-    return state;
-}
-
 void BuryTheDead() {
-    if (State().depth == 0)
-        State().graveyard.clear();
+    if (Wm().sendDepth == 0)
+        Wm().graveyard.clear();
 }
 
 } // namespace
@@ -30,7 +21,7 @@ namespace win16::user {
 
 void KeepAliveUntilSendsReturn(std::unique_ptr<Window> w) {
     if (w)
-        State().graveyard.push_back(std::move(w));
+        Wm().graveyard.push_back(std::move(w));
     BuryTheDead();
 }
 
@@ -39,9 +30,9 @@ void KeepAliveUntilSendsReturn(std::unique_ptr<Window> w) {
 LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!proc)
         return 0;
-    ++State().depth;
+    ++Wm().sendDepth;
     LRESULT result = proc(hwnd, message, wParam, lParam);
-    --State().depth;
+    --Wm().sendDepth;
     BuryTheDead();
     return result;
 }

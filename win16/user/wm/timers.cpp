@@ -15,23 +15,15 @@
 
 #include "backend/backend.h"
 #include "kernel/clock.h"
+#include "user/wm/wm_state.h"
 #include "win16/kernel.h"
 
 using namespace win16::user;
 
 namespace {
 
-struct Timer {
-    HWND hwnd = 0;
-    UINT id = 0;
-    UINT interval = 1;
-    DWORD due = 0;
-    TIMERPROC proc = nullptr;
-};
-
 std::vector<Timer>& Timers() {
-    static std::vector<Timer> timers;
-    return timers;
+    return Wm().timers;
 }
 
 bool IsDue(const Timer& t, DWORD now) {
@@ -139,14 +131,6 @@ void WaitForInputOrTimer() {
     TheWaker().arm(std::chrono::milliseconds(std::max<LONG>(soonest, 0)));
     backend.waitForInput();
     TheWaker().disarm();
-}
-
-void ForgetTimersFor(HWND hwnd) {
-    std::erase_if(Timers(), [hwnd](const Timer& t) { return t.hwnd == hwnd; });
-}
-
-void ResetTimers() {
-    Timers().clear();
 }
 
 } // namespace win16::user

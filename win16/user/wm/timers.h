@@ -1,6 +1,5 @@
-// What timers.cpp offers the queue: a due timer's WM_TIMER, the wait for
-// input that a due timer ends (on the real clock), and a window's timers
-// going with it.
+// What timers.cpp offers the queue: a due timer's WM_TIMER, and the wait for
+// input that a due timer ends (on the real clock).
 #pragma once
 
 #include "win16/window.h"
@@ -9,7 +8,5 @@ namespace win16::user {
 
 bool TakeTimerMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove);
 void WaitForInputOrTimer();
-void ForgetTimersFor(HWND hwnd);
-void ResetTimers();
 
 } // namespace win16::user

@@ -7,17 +7,15 @@
 #include "backend/backend.h"
 #include "kernel/handle_table.h"
 #include "user/wm/focus.h"
-#include "user/wm/input.h"
 #include "user/wm/nonclient.h"
 #include "user/wm/nonclient_hooks.h"
 #include "user/wm/paint.h"
-#include "user/wm/posted_messages.h"
 #include "user/wm/send_message.h"
-#include "user/wm/timers.h"
 #include "user/wm/window_class.h"
 #include "user/wm/window_dc.h"
 #include "user/wm/window_object.h"
 #include "user/wm/window_pos.h"
+#include "user/wm/wm_state.h"
 
 using namespace win16::user;
 
@@ -127,10 +125,7 @@ void DestroyTree(HWND hwnd) {
     if (!w)
         return;
     UnlinkFromParent(*w);
-    ForgetMessagesFor(hwnd);
-    ForgetTimersFor(hwnd);
-    ForgetInputFor(hwnd);
-    ForgetPainting(*w);
+    ForgetWindow(*w);
     if (IsTopLevel(*w) && win16::backend::IsInstalled())
         win16::backend::Current().forgetWindow(hwnd);
     if (w->windowClass)

@@ -9,13 +9,12 @@
 #include <memory>
 #include <vector>
 
-#include "user/wm/window_object.h"
+#include "user/wm/wm_state.h"
 
 namespace win16::user {
 
 static std::vector<std::unique_ptr<WindowClass>>& Classes() {
-    static std::vector<std::unique_ptr<WindowClass>> classes;
-    return classes;
+    return Wm().classes;
 }
 
 WindowClass* FindWindowClass(LPCSTR name) {
@@ -27,13 +26,6 @@ WindowClass* FindWindowClass(LPCSTR name) {
             return c.get();
     }
     return nullptr;
-}
-
-void ResetProgramClasses() {
-    std::erase_if(Classes(), [](const std::unique_ptr<WindowClass>& c) {
-        c->windowCount = 0;
-        return !(c->style & CS_GLOBALCLASS);
-    });
 }
 
 } // namespace win16::user

@@ -7,6 +7,5 @@
 namespace win16::user {
 
 WindowClass* FindWindowClass(LPCSTR name);
-void ResetProgramClasses(); // all but the CS_GLOBALCLASS (system) classes
 
 } // namespace win16::user

@@ -14,6 +14,7 @@
 
 #include "backend/backend.h"
 #include "gdi/surface.h"
+#include "user/wm/wm_state.h"
 #include "win16/gdi.h"
 
 using namespace win16::user;
@@ -21,19 +22,12 @@ using win16::gdi::SurfaceTarget;
 
 namespace {
 
-struct OpenDC {
-    HWND window;
-    HWND topLevel;
-};
-
 std::map<HDC, OpenDC>& OpenDCs() {
-    static std::map<HDC, OpenDC> dcs;
-    return dcs;
+    return Wm().openDCs;
 }
 
 std::set<HWND>& DirtyTopLevels() {
-    static std::set<HWND> dirty;
-    return dirty;
+    return Wm().dirtyTopLevels;
 }
 
 // Window rectangles of the shown siblings above `w`, in canvas coordinates.
@@ -138,13 +132,6 @@ void CloseDC(HDC dc) {
     win16::gdi::DeleteSurfaceDC(dc);
 }
 
-void ResetWindowDCs() {
-    for (auto& [dc, open] : OpenDCs())
-        gdi::DeleteSurfaceDC(dc);
-    OpenDCs().clear();
-    DirtyTopLevels().clear();
-}
-
 void MarkCanvasDirty(Window& top) {
     DirtyTopLevels().insert(top.handle);
 }
@@ -176,20 +163,6 @@ void SizeCanvas(Window& top) {
         return;
     }
     canvas.resize(width, height, GetSysColor(COLOR_WINDOW));
-}
-
-void ForgetDCsOf(Window& w) {
-    for (auto it = OpenDCs().begin(); it != OpenDCs().end();) {
-        if (it->second.window == w.handle) {
-            gdi::DeleteSurfaceDC(it->first);
-            if (Window* top = FindWindowObject(it->second.topLevel))
-                --top->openDCs;
-            it = OpenDCs().erase(it);
-        } else {
-            ++it;
-        }
-    }
-    DirtyTopLevels().erase(w.handle);
 }
 
 void PresentDirtyWindows() {

@@ -15,9 +15,6 @@ Region ClientDrawingRegion(const Window& w);
 // coordinates); CloseDC gives it back.
 HDC MakeDC(Window& w, const RECT& originRect, const Region& region);
 void CloseDC(HDC dc);
-// The DCs still out for w are closed.
-void ForgetDCsOf(Window& w);
-void ResetWindowDCs();
 
 // A top-level window's canvas, sized to the window (never shrunk under an
 // open DC), and shown again by the backend when it changed.

@@ -4,33 +4,19 @@
 #include <utility>
 
 #include "backend/backend.h"
-#include "kernel/handle_table.h"
 #include "user/wm/nonclient_hooks.h"
+#include "user/wm/wm_state.h"
 #include "win16/controls.h"
 
 namespace win16::user {
 
-namespace {
-
-HandleTable<Window>& Table() {
-    static HandleTable<Window> table;
-    return table;
-}
-
-HWND& DesktopHandle() {
-    static HWND handle = 0;
-    return handle;
-}
-
-} // namespace
-
 Window* FindWindowObject(HWND hwnd) {
-    Window* w = Table().find(hwnd);
+    Window* w = Wm().windows.find(hwnd);
     return w;
 }
 
 Window& Desktop() {
-    HWND& handle = DesktopHandle();
+    HWND& handle = Wm().desktop;
     if (Window* w = FindWindowObject(handle))
         return *w;
     auto desktop = std::make_unique<Window>();
@@ -44,25 +30,19 @@ Window& Desktop() {
 
 HWND AddWindowObject(std::unique_ptr<Window> w) {
     Window* raw = w.get();
-    HWND handle = Table().add(std::move(w));
+    HWND handle = Wm().windows.add(std::move(w));
     raw->handle = handle;
     return handle;
 }
 
 std::unique_ptr<Window> TakeWindowObject(HWND hwnd) {
-    return Table().remove(hwnd);
+    return Wm().windows.remove(hwnd);
 }
 
 std::vector<HWND> AllWindows() {
     std::vector<HWND> handles;
-    Table().forEach([&](HANDLE h, const Window&) { handles.push_back(h); });
+    Wm().windows.forEach([&](HANDLE h, const Window&) { handles.push_back(h); });
     return handles;
-}
-
-void ResetWindowManager() {
-    for (HWND h : AllWindows())
-        Table().remove(h);
-    DesktopHandle() = 0;
 }
 
 bool IsTopLevel(const Window& w) {
@@ -173,20 +153,12 @@ bool IsFirstAmongSiblings(const Window& w) {
     return parent && !parent->children.empty() && parent->children.front() == w.handle;
 }
 
-// The layout of the windows changed: the pointer may be over another window now.
-namespace {
-bool& LayoutChanged() {
-    static bool changed = false;
-    return changed;
-}
-} // namespace
-
 void NoteLayoutChanged() {
-    LayoutChanged() = true;
+    Wm().layoutChanged = true;
 }
 
 bool TakeLayoutChange() {
-    return std::exchange(LayoutChanged(), false);
+    return std::exchange(Wm().layoutChanged, false);
 }
 
 } // namespace win16::user

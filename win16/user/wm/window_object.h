@@ -116,6 +116,5 @@ std::vector<HWND> AllWindows();
 // Removes the window from the table; the object is handed back.
 std::unique_ptr<Window> TakeWindowObject(HWND hwnd);
 HWND AddWindowObject(std::unique_ptr<Window> w);
-void ResetWindowManager();
 
 } // namespace win16::user

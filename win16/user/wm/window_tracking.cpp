@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "user/wm/nonclient.h"
-#include "user/wm/window_object.h"
+#include "user/wm/wm_state.h"
 
 using namespace win16::user;
 using win16::backend::InputEvent;
@@ -15,20 +15,8 @@ using Kind = win16::backend::InputEvent::Kind;
 
 namespace {
 
-struct Tracking {
-    HWND hwnd = 0;
-    int edge = 0;        // 0 moves; otherwise the HTLEFT.. HTBOTTOMRIGHT edge being dragged
-    bool byKeys = false; // moved or sized with the arrow keys (the system menu's Move, Size)
-    POINT start{0, 0};
-    POINT keyPoint{0, 0}; // where the arrow keys have taken the imagined mouse
-    RECT startRect{0, 0, 0, 0};
-    POINT minSize{0, 0};
-    POINT maxSize{0, 0};
-};
-
 Tracking& TheDrag() {
-    static Tracking tracking;
-    return tracking;
+    return Wm().tracking;
 }
 
 void FollowTracking(POINT screen) {
@@ -161,11 +149,6 @@ bool IsTracking() {
 
 void EndTracking() {
     TheDrag() = Tracking{};
-}
-
-void ForgetTrackingFor(HWND hwnd) {
-    if (TheDrag().hwnd == hwnd)
-        TheDrag() = Tracking{};
 }
 
 } // namespace win16::user

@@ -16,7 +16,5 @@ bool TrackingTakes(const backend::InputEvent& e);
 bool IsTracking();
 // Lets go of a drag, leaving the window where it is.
 void EndTracking();
-// The window is going: a drag of it ends.
-void ForgetTrackingFor(HWND hwnd);
 
 } // namespace win16::user
