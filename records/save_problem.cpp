@@ -18,6 +18,7 @@ const ProblemReason ProblemReasonTable[] = {
     {ERROR_ACCESS_DENIED, "the file %s is write-protected"},
     {ERROR_CANNOT_MAKE, "Zodikon may not create files in the folder %s"},
     {ERROR_PATH_NOT_FOUND, "the folder %s does not exist"},
+    {ERROR_DIRECTORY, "%s is a file, not a folder"},
     {ERROR_FILE_NOT_FOUND, "the file %s cannot be found"},
     {ERROR_INVALID_ACCESS, "%s is not an ordinary file"},
     {ERROR_FILE_EXISTS, "the folder %s has no unused file names left"},

@@ -137,10 +137,18 @@ TEST_F(SafeSaveTest, AFailedSaveSaysWhomAndWhy) {
              std::strcpy(CurrentRecordFile, path("mary.ntl").c_str());
          },
          "Zodikon could not save Mary Smith: " + path("mary.ntl") + " is not an ordinary file."},
+        // A folder on the way that is a file: the file is named as such.
+        {"folder is a file",
+         [&] { std::strcpy(CurrentRecordFile, path("plain/mary.ntl").c_str()); },
+         "Zodikon could not save Mary Smith: " + path("plain") + " is a file, not a folder."},
+        {"folder two down is a file",
+         [&] { std::strcpy(CurrentRecordFile, path("plain/inner/mary.ntl").c_str()); },
+         "Zodikon could not save Mary Smith: " + path("plain") + " is a file, not a folder."},
         {"settings is a folder", [&] { std::filesystem::create_directory(path(SettingsFile)); },
          ", but could not add the name to the list of saved people: " + path(SettingsFile) +
              " is not an ordinary file."},
     };
+    write(path("plain"), "a file, not a folder");
     for (const Case& c : cases) {
         std::filesystem::remove_all(path("mary.ntl"));
         std::filesystem::remove_all(path(SettingsFile));
@@ -153,6 +161,18 @@ TEST_F(SafeSaveTest, AFailedSaveSaysWhomAndWhy) {
     }
     // The record made before the entry failed is named, with its path.
     EXPECT_EQ(Problem().rfind("Zodikon saved Mary Smith in " + home_ + "/ntl", 0), 0u);
+
+    // A new person whose data folder lies below a file.
+    for (const char* home : {"plain", "plain/home"}) {
+        Fill("Mary Smith");
+        CurrentRecordFile[0] = '\0';
+        ::setenv("ZODIKON_HOME", path(home).c_str(), 1);
+        EXPECT_FALSE(SaveBirthRecord()) << home;
+        ::setenv("ZODIKON_HOME", home_.c_str(), 1);
+        EXPECT_EQ(Problem(), "Zodikon could not save Mary Smith: " + path("plain") +
+                                 " is a file, not a folder.")
+            << home;
+    }
 }
 
 TEST_F(SafeSaveTest, AnOrdinaryUserIsToldOfWriteProtection) {

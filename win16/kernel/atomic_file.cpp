@@ -167,8 +167,10 @@ bool StagedFile::checkTarget() {
         }
         struct stat folder;
         const std::string name = FolderOf(target_);
-        if (::stat(name.c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode)) {
-            fail(ENOENT, name, true);
+        const bool there = ::stat(name.c_str(), &folder) == 0;
+        if (!there || !S_ISDIR(folder.st_mode)) {
+            // A file where the folder should be is no missing folder.
+            fail(there || errno == ENOTDIR ? ENOTDIR : ENOENT, name, true);
             return false;
         }
         return true;

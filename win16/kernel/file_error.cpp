@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 
 #include "win16/kernel.h"
 
@@ -67,7 +68,30 @@ void NoteFileErrorCode(WORD code, const std::string& path) {
     Last().path = path;
 }
 
+// The file that stands in the path where a folder should be: the first of
+// the path's folders, from its top, that is there but is no folder.
+std::string FileInsteadOfFolder(const std::string& path) {
+    std::string found;
+    for (std::string at = FolderOf(path); at != "/" && at != "."; at = FolderOf(at)) {
+        struct stat info;
+        if (::stat(at.c_str(), &info) == 0 && !S_ISDIR(info.st_mode))
+            found = at;
+    }
+    return found;
+}
+
 void NoteFileError(int error, const std::string& path, FileConcern concern) {
+    if (error == ENOTDIR) {
+        // The folder itself, when it is the one asked about.
+        struct stat info;
+        const bool self = concern == FileConcern::Folder && ::stat(path.c_str(), &info) == 0 &&
+                          !S_ISDIR(info.st_mode);
+        const std::string file = self ? path : FileInsteadOfFolder(path);
+        if (!file.empty()) {
+            NoteFileErrorCode(ERROR_DIRECTORY, file);
+            return;
+        }
+    }
     const WORD code = CodeOf(error, concern);
     const bool toFolder = concern == FileConcern::File && ConcernsTheFolder(code);
     NoteFileErrorCode(code, toFolder ? FolderOf(path) : path);

@@ -55,10 +55,20 @@ bool MakeProgramFolder(const std::string& folder) {
     std::string name = folder;
     while (name.size() > 1 && name.back() == '/')
         name.pop_back();
-    std::error_code error;
+    std::error_code made;
     if (name == SettingsDirectory() || name == DataDirectory() || name == StateDirectory())
-        std::filesystem::create_directories(name, error);
-    return std::filesystem::is_directory(name, error);
+        std::filesystem::create_directories(name, made);
+    std::error_code error;
+    if (std::filesystem::is_directory(name, error))
+        return true;
+    // errno says why there is no folder: something else of that name or on
+    // its way (ENOTDIR), or what refused to make it.
+    struct stat info;
+    if (::stat(name.c_str(), &info) == 0)
+        errno = ENOTDIR;
+    else if (errno != ENOTDIR && made && made.value() != EEXIST)
+        errno = made.value();
+    return false;
 }
 
 static bool MayFollowLink(const std::string& link) {

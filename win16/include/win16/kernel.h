@@ -100,6 +100,7 @@ constexpr WORD ERROR_FILE_EXISTS = 80;    // no unused name was left
 constexpr WORD ERROR_CANNOT_MAKE = 82;    // the folder refuses a new file
 constexpr WORD ERROR_DISK_FULL = 112;
 constexpr WORD ERROR_FILENAME_EXCED_RANGE = 206;
+constexpr WORD ERROR_DIRECTORY = 267; // a folder of the path is a file
 // Not a DOS code: a link in a shared folder (sticky, writable by everyone)
 // that another user made, which a write does not follow.
 constexpr WORD ERROR_FOREIGN_LINK = 0x7F01;
@@ -108,7 +109,8 @@ constexpr WORD ERROR_FOREIGN_LINK = 0x7F01;
 // GetTempFileName, WritePrivateProfileString) failed, and into path (when not
 // null) the file or folder that the failure concerns: the folder for a
 // read-only or full file system and for a folder that refuses a new file or
-// does not exist, otherwise the file. 0 before any failure.
+// does not exist, the file that stands where a folder of the path should be,
+// otherwise the file. 0 before any failure.
 WORD GetLastFileError(LPSTR path, int size);
 
 // ---- Global memory blocks ---------------------------------------------------
