@@ -127,18 +127,38 @@ static NameOutcome WriteUnderDerivedName(const char* placeholder, char path[Reco
     return NameFailed;
 }
 
+// The numbers of the placeholders that one save has tried, a bit each: the
+// placeholder service hands out the numbers in turn, and one that comes back
+// means every number has been tried.
+constexpr int PlaceholderNumbers = 0x10000;
+static BYTE TriedNumbers[PlaceholderNumbers / 8];
+
+static bool TriedBefore(UINT number) {
+    BYTE& bits = TriedNumbers[number / 8];
+    const BYTE bit = static_cast<BYTE>(1u << (number % 8));
+    const bool tried = (bits & bit) != 0;
+    bits |= bit;
+    return tried;
+}
+
 // A new file "ntlXXXX.ntl" beside the others, under the first number whose
 // name no file has. The placeholder that reserved the number goes once the
-// record's file exists (or could not be made).
+// record's file exists (or could not be made). Each number is tried once.
 static bool CreateNewRecordFile(char path[RecordPathSize]) {
+    std::memset(TriedNumbers, 0, sizeof TriedNumbers);
     char placeholder[RecordPathSize] = "";
-    for (DWORD tried = 0; tried < 0xFFFF; ++tried) {
-        if (GetTempFileName(TF_FORCEDRIVE | 'C', "ntl", 0, placeholder) == 0) {
+    for (;;) {
+        const UINT number = GetTempFileName(TF_FORCEDRIVE | 'C', "ntl", 0, placeholder);
+        if (number == 0) {
             NoteSaveProblem(SaveRecordStep, "");
             return false;
         }
-        const NameOutcome outcome = WriteUnderDerivedName(placeholder, path);
         OFSTRUCT info;
+        if (TriedBefore(number)) {
+            OpenFile(placeholder, &info, OF_DELETE);
+            break;
+        }
+        const NameOutcome outcome = WriteUnderDerivedName(placeholder, path);
         OpenFile(placeholder, &info, OF_DELETE);
         if (outcome != NameTaken)
             return outcome == NameWritten;

@@ -21,7 +21,7 @@ const ProblemReason ProblemReasonTable[] = {
     {ERROR_DIRECTORY, "%s is a file, not a folder"},
     {ERROR_FILE_NOT_FOUND, "the file %s cannot be found"},
     {ERROR_INVALID_ACCESS, "%s is not an ordinary file"},
-    {ERROR_FILE_EXISTS, "the folder %s has no unused file names left"},
+    {ERROR_FILE_EXISTS, "the folder %s has no free file name"},
     {ERROR_READ_FAULT, "the file %s could not be read whole, so Zodikon left it as it was"},
     {ERROR_FILENAME_EXCED_RANGE, "the path %s is too long"},
     {ERROR_NOT_ENOUGH_MEMORY, "there is not enough memory"},

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <random>
 #include <set>
 #include <string>
@@ -121,6 +122,29 @@ TEST_F(SafeSaveTest, ANewRecordTakesTheFirstNameThatNoFileHas) {
         // Only the placeholders that were there before stay.
         EXPECT_EQ(Leftovers(home_).size(), c.placeholders.size());
     }
+}
+
+// Every placeholder but one is there, and the name of that one's number is
+// taken: each number is tried once, and the save says at once that the
+// folder has no free name, leaving the other person's file alone.
+TEST_F(SafeSaveTest, AFolderWithoutAFreeNameSaysSoAtOnce) {
+    constexpr unsigned Free = 0x1234;
+    for (unsigned n = 1; n <= 0xFFFF; ++n)
+        if (n != Free) {
+            const int fd = ::open(NameOfNumber(home_, "~ntl%04x.tmp", n).c_str(),
+                                  O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+            ASSERT_GE(fd, 0) << n;
+            ::close(fd);
+        }
+    const std::string taken = NameOfNumber(home_, "ntl%04x.ntl", Free);
+    write(taken, "somebody else");
+    Fill("Mary Smith");
+    EXPECT_FALSE(SaveBirthRecord());
+    EXPECT_EQ(Problem(),
+              "Zodikon could not save Mary Smith: the folder " + home_ + " has no free file name.");
+    EXPECT_EQ(read(taken), "somebody else");
+    EXPECT_FALSE(std::filesystem::exists(NameOfNumber(home_, "~ntl%04x.tmp", Free)));
+    EXPECT_EQ(FilesEntry("Mary Smith"), "");
 }
 
 TEST_F(SafeSaveTest, AFailedSaveSaysWhomAndWhy) {
