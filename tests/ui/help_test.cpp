@@ -138,6 +138,35 @@ TEST_F(HelpTest, TheIndexOpensTheViewerAndItsJumpsAndButtonsWork) {
     EXPECT_EQ(Viewer(), 0);
 }
 
+// The underlined letters of the buttons work from the keyboard: Alt+B goes
+// back (and beeps with nowhere to go), Alt+C shows the contents.
+TEST_F(HelpTest, AltAndTheButtonsLettersGoBackAndToTheContents) {
+    ASSERT_TRUE(WinHelp(owner_, path_.c_str(), HELP_INDEX, 0));
+    Settle();
+    const HWND viewer = Viewer();
+    ASSERT_NE(viewer, 0);
+    const HWND back = FindById(viewer, 2);
+    const HWND previous = FindById(viewer, 3);
+    const POINT jump = FirstJump();
+    ASSERT_GE(jump.x, 0);
+    Click(jump.x, jump.y);
+    Settle();
+    ASSERT_TRUE(IsWindowEnabled(previous)) << "the jump left the contents";
+    PressKey('B', kAlt);
+    Settle();
+    EXPECT_FALSE(IsWindowEnabled(back));
+    EXPECT_FALSE(IsWindowEnabled(previous)) << "back at the contents";
+    PressKey('B', kAlt);
+    Settle();
+    EXPECT_EQ(Viewer(), viewer) << "no Back to go to is no reason to close";
+    Click(jump.x, jump.y);
+    Settle();
+    PressKey('C', kAlt);
+    Settle();
+    EXPECT_FALSE(IsWindowEnabled(previous)) << "Alt+C shows the contents";
+    EXPECT_TRUE(IsWindowEnabled(back)) << "the topic left is one to go back to";
+}
+
 // The viewer's menu bar: File Exit closes it, Edit Copy (and Ctrl+Ins,
 // Ctrl+C) puts the topic's text on the clipboard.
 TEST_F(HelpTest, TheMenuBarCopiesTheTopicAndExits) {

@@ -373,6 +373,27 @@ void Command(Viewer& v, WORD id) {
     SetFocus(v.hwnd);
 }
 
+// The letters underlined on the buttons: Alt+C shows the contents and Alt+B
+// goes back, as a click on the button would. Other letters go on to the menu
+// bar.
+bool ButtonLetter(Viewer& v, LPARAM letter) {
+    switch (letter) {
+        case 'c':
+        case 'C':
+            Command(v, kContents);
+            return true;
+        case 'b':
+        case 'B':
+            if (IsWindowEnabled(GetDlgItem(v.hwnd, kBack)))
+                Command(v, kBack);
+            else
+                MessageBeep(0);
+            return true;
+        default:
+            return false;
+    }
+}
+
 HMENU MakeMenu() {
     const HMENU bar = CreateMenu();
     const HMENU file = CreatePopupMenu();
@@ -430,6 +451,10 @@ LRESULT ViewerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_KEYDOWN:
             Key(v, wParam);
             return 0;
+        case WM_SYSCOMMAND:
+            if ((wParam & 0xFFF0) == SC_KEYMENU && ButtonLetter(v, lParam))
+                return 0;
+            break;
         case WM_NCDESTROY:
             v = Viewer{};
             break;
