@@ -43,10 +43,11 @@ void PressKeys() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const HWND owner = [] {
+    // The clicks over a small viewer land on the frame too, whose menus may
+    // close it: the next input starts the program again.
+    if (!IsWindow(FrameWindow))
         fuzz::StartProgram();
-        return FrameWindow;
-    }();
+    const HWND owner = FrameWindow;
     const std::string path = fuzz::HomeFolder() + "/fuzz.hlp";
     if (FILE* file = std::fopen(path.c_str(), "wb")) {
         std::fwrite(data, 1, size, file);
@@ -54,10 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     WinHelp(owner, path.c_str(), HELP_INDEX, 0);
     automation::RunUntilIdle(20000);
-    const HWND viewer = automation::FindByClass("#HelpViewer");
+    const auto file =
+        win16::user::help::ParseHelpFile(std::string(reinterpret_cast<const char*>(data), size));
+    // A file without topics opens no viewer: one found then is another's,
+    // such as the program's own help, opened by a click on its menu.
+    const HWND viewer = file.topics.empty() ? 0 : automation::FindByClass("#HelpViewer");
     if (viewer != 0) {
-        const auto file = win16::user::help::ParseHelpFile(
-            std::string(reinterpret_cast<const char*>(data), size));
         const std::string& last = file.topics.back().title;
         WinHelp(owner, path.c_str(), HELP_KEY, reinterpret_cast<LPARAM>(last.c_str()));
         automation::RunUntilIdle(20000);
