@@ -114,7 +114,12 @@ void ToEclipticLanes(const FloatLanes x, const FloatLanes y, const FloatLanes pe
 }
 
 void PositionLanes(float t, BodyPosition positions[PositionCount], const VectorMath& math) {
-    // The elements at T.
+    // The elements at T. Each is one loop over the lanes, which the loop
+    // vectorizer takes with both roundings of PolynomialAt and InRadians.
+    // (GCC 12's SLP vectorizer, packing several inlined copies of a single
+    // element's function together, dropped the rounding between them; that
+    // function was kept out of line for it before. The every-day test, in
+    // every form, is what checks it.)
     alignas(64) FloatLanes value[ElementCount];
     for (int n = 0; n < ElementCount; ++n)
         for (int i = 0; i < Used; ++i)
