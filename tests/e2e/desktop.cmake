@@ -25,3 +25,8 @@ endforeach()
 add_test(NAME e2e_keyboard_layouts
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/keyboard_layouts.sh $<TARGET_FILE:zodikon>)
 set_tests_properties(e2e_keyboard_layouts PROPERTIES TIMEOUT 300)
+
+# Wayland with no X server: sway, headless, as an ordinary user.
+add_test(NAME e2e_wayland_sway
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/wayland_session.sh $<TARGET_FILE:zodikon>)
+set_tests_properties(e2e_wayland_sway PROPERTIES TIMEOUT 300)
