@@ -69,6 +69,8 @@ void DisplayHoroscope(HWND window) {
 }
 
 void ShowBirthRecord(HWND window) {
+    // The name field takes no more than the record and its list keep.
+    SendDlgItemMessage(window, IDC_NAME, EM_LIMITTEXT, sizeof BirthRecord.name - 1, 0);
     if (BirthRecord.name[0] != '\0')
         SetDlgItemText(window, IDC_NAME, BirthRecord.name);
     if (BirthRecord.birthDate[0] != '\0') {

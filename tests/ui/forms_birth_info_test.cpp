@@ -107,7 +107,13 @@ TEST_F(BirthInfoTest, AFailedSaveIsToldInWordsAndTheHoroscopeStillOpens) {
 TEST_F(BirthInfoTest, FieldsGoIntoTheRecordWhenTheyLoseTheFocus) {
     HWND info = Start();
     Focus(info, IDC_NAME);
+    const int beeps = automation::BeepCount();
     automation::TypeText("Bartholomew Fitzgerald-Montague III");
+    Settle();
+    // The field takes the 30 characters that the record and the list keep,
+    // and beeps at the others: what the field shows is what is kept.
+    EXPECT_EQ(ControlText(info, IDC_NAME), "Bartholomew Fitzgerald-Montagu");
+    EXPECT_EQ(automation::BeepCount() - beeps, 5);
     automation::PressKey(VK_RETURN); // Enter moves on like Tab
     Settle();
     EXPECT_EQ(GetFocus(), GetDlgItem(info, IDC_BIRTH_DATE));
