@@ -78,8 +78,9 @@ void ClearBirthRecord();
 // TRUE when the file could be opened. Reads at most 58 bytes over the record,
 // and the full birth year from the extension when it matches birthDate.
 BOOL LoadBirthFile(LPCSTR path);
-// Rewrites the record's file, or makes a new one and lists it under the name;
-// 62 bytes with a full birth year, else 58. FALSE when the file or its entry
+// Rewrites the record's file, or makes a new one and lists it under the name
+// (or, when the name is taken, the name and a number), after which the record
+// is that file's; 62 bytes with a full birth year, else 58. FALSE when the file or its entry
 // could not be written; SaveProblem (records/save_problem.h) then says why.
 BOOL SaveBirthRecord();
 
@@ -89,4 +90,9 @@ BOOL SaveBirthRecord();
 // does a '%' that an %XX could be mistaken for.
 constexpr int FilesKeySize = 3 * 31 + 1;
 void EncodeFilesKey(const char* name, char key[FilesKeySize]);
+// A key as the list may hold it: a name's key with a number after it, such
+// as "Mary Smith (2)", for a person who shares a saved person's name.
+constexpr int ListedKeySize = FilesKeySize + 8;
+// TRUE when the "Files" section has an entry of that key (without regard to case).
+BOOL HasFilesEntry(const char* key);
 void DecodeFilesKey(const char* key, char* name, int size);

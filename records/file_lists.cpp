@@ -44,19 +44,10 @@ HGLOBAL ReadFilesKeys(int& length) {
     }
 }
 
-// A value that no entry has: a path never holds a control character.
-constexpr char NoEntry[] = "\x01";
-
-bool HasFilesEntry(const char* key) {
-    char value[sizeof NoEntry + 1];
-    GetPrivateProfileString(FilesSection, key, NoEntry, value, sizeof value, SettingsFile);
-    return std::strcmp(value, NoEntry) != 0;
-}
-
 // The key whose name the list shows as name; false when there is none. The
 // name's own key is tried first; only a key written in another way (by hand)
 // is looked for among all of them.
-bool FindFilesKey(const char* name, char key[FilesKeySize]) {
+bool FindFilesKey(const char* name, char key[ListedKeySize]) {
     EncodeFilesKey(name, key);
     if (HasFilesEntry(key)) {
         char shown[ItemSize];
@@ -73,7 +64,7 @@ bool FindFilesKey(const char* name, char key[FilesKeySize]) {
     for (int at = 0; at < length && !found; at += static_cast<int>(std::strlen(keys + at)) + 1) {
         char shown[ItemSize];
         DecodeFilesKey(keys + at, shown, sizeof shown);
-        if (std::strcmp(shown, name) == 0 && std::strlen(keys + at) < FilesKeySize) {
+        if (std::strcmp(shown, name) == 0 && std::strlen(keys + at) < ListedKeySize) {
             std::strcpy(key, keys + at);
             found = true;
         }
@@ -88,7 +79,7 @@ bool FindFilesKey(const char* name, char key[FilesKeySize]) {
 // file.
 void LookUpRecordPath(const char* name, char path[RecordPathSize]) {
     path[0] = '\0';
-    char key[FilesKeySize];
+    char key[ListedKeySize];
     if (!FindFilesKey(name, key))
         return;
     char value[RecordPathSize + 1];
@@ -189,7 +180,7 @@ void DeleteSelectedFile(HWND window) {
     LookUpRecordPath(ItemBuffer, path);
     char reason[WSPRINTF_LIMIT];
     char message[WSPRINTF_LIMIT];
-    char key[FilesKeySize];
+    char key[ListedKeySize];
     if (FindFilesKey(ItemBuffer, key) &&
         !WritePrivateProfileString(FilesSection, key, nullptr, SettingsFile)) {
         DescribeLastFileError(reason, sizeof reason);

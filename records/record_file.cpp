@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <cstring>
 
 #include "ephemeris/calendar.h"
@@ -169,6 +170,28 @@ static bool CreateNewRecordFile(char path[RecordPathSize]) {
     return false;
 }
 
+// A value that no entry has: a path never holds a control character.
+constexpr char NoEntry[] = "\x01";
+
+BOOL HasFilesEntry(const char* key) {
+    char value[sizeof NoEntry + 1];
+    GetPrivateProfileString(FilesSection, key, NoEntry, value, sizeof value, SettingsFile);
+    return std::strcmp(value, NoEntry) != 0;
+}
+
+// The key a new person is listed under: the name's own, or when a saved
+// person has that already, the name with the first number free after it,
+// "Mary Smith (2)", so that nobody saved is hidden by a newcomer.
+constexpr int MostSharedName = 65535;
+
+static void FreeFilesKey(char key[ListedKeySize]) {
+    EncodeFilesKey(BirthRecord.name, key);
+    const std::size_t length = std::strlen(key);
+    for (int number = 2; HasFilesEntry(key) && number <= MostSharedName; ++number)
+        std::snprintf(key + length, static_cast<std::size_t>(ListedKeySize) - length, " (%d)",
+                      number);
+}
+
 BOOL SaveBirthRecord() {
     if (CurrentRecordFile[0] != '\0') {
         if (WriteRecordFile(CurrentRecordFile))
@@ -179,12 +202,16 @@ BOOL SaveBirthRecord() {
     char path[RecordPathSize];
     if (!CreateNewRecordFile(path))
         return FALSE;
-    char key[FilesKeySize];
-    EncodeFilesKey(BirthRecord.name, key);
-    if (WritePrivateProfileString(FilesSection, key, path, SettingsFile))
-        return TRUE;
-    NoteSaveProblem(ListRecordStep, path);
-    return FALSE;
+    char key[ListedKeySize];
+    FreeFilesKey(key);
+    if (!WritePrivateProfileString(FilesSection, key, path, SettingsFile)) {
+        NoteSaveProblem(ListRecordStep, path);
+        return FALSE;
+    }
+    // A later save from the same window is of the same person: it rewrites
+    // this file and keeps its one entry.
+    std::memcpy(CurrentRecordFile, path, sizeof CurrentRecordFile);
+    return TRUE;
 }
 
 // ---- The "Files" keys --------------------------------------------------------

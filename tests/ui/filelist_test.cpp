@@ -98,6 +98,46 @@ TEST_F(FileListTest, DoubleClickingInGetFileOpensThatPersonAndTheirHoroscope) {
     EXPECT_EQ(Title(), "Person's horoscope for 3/15/1994");
 }
 
+// A new person named like a saved one is listed with a number after the
+// name; both open, each to their own record, and both can be deleted.
+TEST_F(FileListTest, TwoPeopleOfOneNameAreBothListedOpenedAndDeleted) {
+    SavePeople({{"Mary Smith", "12/25/60"}});
+    StartProgram();
+    Command(IDM_NEW);
+    HWND info = Document(IDM_BIRTH_INFO);
+    ASSERT_NE(info, 0);
+    SetFocus(GetDlgItem(info, IDC_NAME));
+    win16::automation::TypeText("mary smith\t070476\t0930\t");
+    Settle();
+    BirthRecord.mapX = 120;
+    ClickControl(info, IDC_HOROSCOPE_BUTTON);
+    Settle();
+    ASSERT_NE(Horoscope(), 0);
+    // Saved again from the same window: still the one person.
+    ClickControl(info, IDC_HOROSCOPE_BUTTON);
+    Settle();
+
+    Command(IDM_GET_FILE);
+    const std::vector<std::string> both{"Mary Smith", "mary smith (2)"};
+    ASSERT_EQ(Items(IDM_GET_FILE, IDC_GET_LIST), both);
+    for (int i : {0, 1, 0}) {
+        if (Document(IDM_GET_FILE) == 0)
+            Command(IDM_GET_FILE);
+        DoubleClickItem(IDM_GET_FILE, IDC_GET_LIST, i);
+        ASSERT_NE(Document(IDM_BIRTH_INFO), 0);
+        EXPECT_EQ(ControlText(Document(IDM_BIRTH_INFO), IDC_BIRTH_DATE),
+                  i == 0 ? "12/25/1960" : "07/04/1976");
+    }
+    const std::string second = Setting(FilesSection, "mary smith (2)");
+    Command(IDM_DELETE_FILE);
+    DoubleClickItem(IDM_DELETE_FILE, IDC_DELETE_LIST, 1);
+    EXPECT_FALSE(std::filesystem::exists(second));
+    EXPECT_EQ(Items(IDM_DELETE_FILE, IDC_DELETE_LIST), std::vector<std::string>{"Mary Smith"});
+    DoubleClickItem(IDM_DELETE_FILE, IDC_DELETE_LIST, 0);
+    EXPECT_FALSE(std::filesystem::exists(RecordPath({"Mary Smith", ""})));
+    EXPECT_TRUE(Items(IDM_DELETE_FILE, IDC_DELETE_LIST).empty());
+}
+
 TEST_F(FileListTest, GetFileWithNoSelectionClearsTheRecord) {
     SavePeople({{"Mary Smith", "12/25/60"}});
     StartProgram();

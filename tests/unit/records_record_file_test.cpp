@@ -1,4 +1,6 @@
+#include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "records/birth_record.h"
@@ -45,7 +47,7 @@ TEST_F(RecordFileTest, SavesANewRecordUnderItsNameAndLoadsItBack) {
     EXPECT_EQ(file.rfind(home_ + "/ntl", 0), 0u) << file;
     EXPECT_EQ(file.substr(file.size() - 4), ".ntl");
     EXPECT_EQ(read(file), saved);
-    EXPECT_EQ(CurrentRecordFile[0], '\0');
+    EXPECT_EQ(std::string(CurrentRecordFile), file) << "the record is now that file's";
 
     static int markerX, markerY;
     MoveMarkerHook = [](int x, int y) {
@@ -61,15 +63,47 @@ TEST_F(RecordFileTest, SavesANewRecordUnderItsNameAndLoadsItBack) {
     EXPECT_EQ(markerY, -3);
 }
 
-TEST_F(RecordFileTest, SavingANewRecordTwiceMakesTwoFilesAndListsTheSecond) {
+// A person saved again (a second "Display your horoscope" from the same
+// window) is still one person: one file, one entry.
+TEST_F(RecordFileTest, SavingANewRecordTwiceKeepsOneFileAndOneEntry) {
     fill("Ann");
     SaveBirthRecord();
-    std::string first = FilesEntry("Ann");
+    const std::string first = FilesEntry("Ann");
+    std::strcpy(BirthRecord.birthTime, "23:45");
     SaveBirthRecord();
-    std::string second = FilesEntry("Ann");
-    EXPECT_NE(first, second);
-    EXPECT_TRUE(std::filesystem::exists(first));
-    EXPECT_TRUE(std::filesystem::exists(second));
+    EXPECT_EQ(FilesEntry("Ann"), first);
+    EXPECT_EQ(read(first), RecordBytes());
+    EXPECT_EQ(FilesEntry("Ann (2)"), "");
+    EXPECT_EQ(files(), (std::vector<std::string>{first.substr(home_.size() + 1), "qv.ini"}));
+}
+
+// A new person named like a saved one (without regard to case) is listed with
+// the first free number after the name; everybody saved stays listed and
+// leads to their own file.
+TEST_F(RecordFileTest, ANewPersonOfASavedNameIsListedWithANumber) {
+    struct Save {
+        const char* name;
+        const char* key;
+    };
+    std::vector<std::string> paths;
+    for (Save save : {Save{"Mary Smith", "Mary Smith"}, Save{"Mary Smith", "Mary Smith (2)"},
+                      Save{"mary smith", "mary smith (3)"}, Save{"Mary", "Mary"},
+                      Save{"Mary Smith (2)", "Mary Smith (2) (2)"}}) {
+        ClearBirthRecord();
+        CurrentRecordFile[0] = '\0'; // as File New leaves it
+        fill(save.name);
+        const char time[] = {'0', static_cast<char>('0' + paths.size()), ':', '0', '0', '\0'};
+        std::memcpy(BirthRecord.birthTime, time, sizeof time);
+        ASSERT_TRUE(SaveBirthRecord()) << save.key;
+        paths.push_back(FilesEntry(save.key));
+        EXPECT_EQ(std::string(CurrentRecordFile), paths.back()) << save.key;
+    }
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        ASSERT_TRUE(LoadBirthFile(paths[i].c_str())) << i;
+        const char time[] = {'0', static_cast<char>('0' + i), ':', '0', '0', '\0'};
+        EXPECT_STREQ(BirthRecord.birthTime, time) << paths[i];
+    }
+    EXPECT_EQ(std::set<std::string>(paths.begin(), paths.end()).size(), paths.size());
 }
 
 TEST_F(RecordFileTest, SavingALoadedRecordRewritesItsFileOnly) {

@@ -99,6 +99,7 @@ TEST_F(SafeSaveTest, ANewRecordTakesTheFirstNameThatNoFileHas) {
     for (const Case& c : cases) {
         for (const std::string& name : Leftovers(home_))
             std::filesystem::remove(path(name));
+        std::filesystem::remove(path(SettingsFile)); // Mary Smith is somebody new each time
         char probe[144];
         const unsigned last = GetTempFileName(TF_FORCEDRIVE | 'C', "ntl", 0, probe);
         ASSERT_NE(last, 0u);
