@@ -159,6 +159,22 @@ bool FormAt(const std::string& text, std::size_t pos, std::string_view form) {
     return open || end == text.size() || !IsWordByte(static_cast<unsigned char>(text[end]));
 }
 
+// The texts set apostrophes and quotation marks curly (Windows-1252 0x92 for
+// the apostrophe, 0x93 and 0x94 around a quotation), so that one report never
+// mixes two styles; every opening quotation mark is closed.
+template <typename Problem>
+void CheckQuotes(const std::string& body, const Problem& problem) {
+    if (body.find('\'') != std::string::npos)
+        problem("uses a straight apostrophe or quote ('); the texts write the curly U+2019");
+    if (body.find('"') != std::string::npos)
+        problem("uses a straight double quote (\"); the texts write U+201C and U+201D");
+    const auto opened = std::count(body.begin(), body.end(), '\x93');
+    const auto closed = std::count(body.begin(), body.end(), '\x94');
+    if (opened != closed)
+        problem("opens " + std::to_string(opened) + " quotations with U+201C and closes " +
+                std::to_string(closed) + " with U+201D");
+}
+
 struct Checked {
     std::string body; // Windows-1252, without the final line feed
     bool usable = false;
@@ -211,6 +227,7 @@ Checked CheckForm(const TextFile& file, TextCheckReport& report) {
     } else if (body.compare(0, sign->second.size(), sign->second) != 0) {
         problem("does not begin with the sign's name, " + sign->second);
     }
+    CheckQuotes(body, problem);
     return {body, true};
 }
 

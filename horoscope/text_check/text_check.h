@@ -12,7 +12,9 @@
 //  - no five-word phrase is shared by more than five texts (the largest
 //    sharing is always reported as a note);
 //  - the texts are in American English: a British spelling or word from
-//    BritishForms is a problem.
+//    BritishForms is a problem;
+//  - apostrophes and quotation marks are curly (U+2019, U+201C, U+201D), never
+//    straight, and every opened quotation is closed.
 // Texts not yet written are listed as missing and are no failure, until
 // resources/texts.rc lists every text: from then on a missing text fails.
 #pragma once

@@ -129,6 +129,34 @@ TEST(TextCheck, ReportsBritishFormsWithTheAmericanOne) {
     EXPECT_FALSE(TextCheckPassed(report));
 }
 
+// The texts are UTF-8 files: U+2019 is E2 80 99, U+201C and U+201D are
+// E2 80 9C and E2 80 9D.
+TEST(TextCheck, WantsCurlyApostrophesAndQuotesThatClose) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> problems; // parts of the problems expected, in order
+    };
+    const std::string apostrophe = "\xe2\x80\x99", open = "\xe2\x80\x9c", close = "\xe2\x80\x9d";
+    const Case cases[] = {
+        {"It is plain text.", {}},
+        {"Don" + apostrophe + "t say " + open + "never." + close, {}},
+        {"Don't.", {"straight apostrophe"}},
+        {"The cats' bowls.", {"straight apostrophe"}},
+        {"Say \"yes.\"", {"straight double quote"}},
+        {"Don't say \"never.\"", {"straight apostrophe", "straight double quote"}},
+        {"Say " + open + "yes and go.", {"opens 1 quotations with U+201C and closes 0"}},
+        {"A " + close + " alone.", {"opens 0 quotations with U+201C and closes 1"}},
+    };
+    for (const Case& c : cases) {
+        const TextCheckReport report =
+            CheckTexts({{"SunCoSun1", "texts/SunCoSun1.txt", c.text + "\n"}}, {});
+        ASSERT_EQ(report.problems.size(), c.problems.size()) << c.text;
+        for (std::size_t i = 0; i < c.problems.size(); ++i)
+            EXPECT_NE(report.problems[i].find(c.problems[i]), std::string::npos)
+                << c.text << ": " << report.problems[i];
+    }
+}
+
 TEST(TextCheck, BoundsTheTextsSharingOneFivePhrase) {
     const char* names[] = {"SunCoSun1", "SunSeSun1", "SunSqSun1",
                            "SunTrSun1", "SunOpSun1", "SunCoMoo1"};
