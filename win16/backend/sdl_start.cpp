@@ -16,9 +16,6 @@
 namespace win16::backend {
 
 std::unique_ptr<Backend> MakeSdl(bool desktop, int scale, std::string* why) {
-    // Without this SDL probes OpenGL with a hidden window: five times the
-    // start-up time and a hundred megabytes more.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // A window manager's close names its window; the program decides when
@@ -43,6 +40,18 @@ std::unique_ptr<Backend> MakeSdl(bool desktop, int scale, std::string* why) {
         return nullptr;
     }
     const bool x11 = std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0;
+    // Without this the x11 driver probes OpenGL with a hidden window: five
+    // times the start-up time and a hundred megabytes more. Only there: the
+    // Wayland driver has no window surface but the framebuffer emulation
+    // that this turns off, and nothing would be drawn.
+    if (x11)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Only an X display lets a program put its windows at places of its
+    // choosing (its popup menus under their titles, its boxes over their
+    // owners); elsewhere (Wayland) the virtual screen is shown whole in one
+    // window, which the compositor places and sizes.
+    if (!x11)
+        desktop = true;
     if (x11)
         HandleDisplayTrouble();
     const bool asked = scale >= 1;
