@@ -9,8 +9,9 @@
 
 namespace {
 
-// The Preferences menu is the frame bar's second item, or its third while a
-// maximized document window puts its own item in front.
+// The preference is the check mark on the Preferences menu, not the setting:
+// the report follows what the menu shows. That menu is the frame bar's second
+// item, or its third while a maximized document window puts its own in front.
 bool SeriousChecked() {
     const HMENU bar = GetMenu(FrameWindow);
     const HMENU preferences = GetSubMenu(bar, GetMenuItemCount(bar) == 4 ? 1 : 2);

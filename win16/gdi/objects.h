@@ -1,6 +1,11 @@
 // The GDI's drawing objects (pens, brushes, bitmaps, fonts) behind their
 // 16-bit handles. All kinds share one handle table, as the API's HGDIOBJ
 // functions (SelectObject, DeleteObject, GetObject) take any of them.
+//
+// Selection ties this file and dc.cpp both ways, and stays so on purpose: a
+// DC draws with the objects selected into it (dc.cpp finds them here), and
+// an object must know the DC it is in (objects.cpp asks dc.cpp), since a
+// bitmap may be in one DC at a time and a selected object is not deleted.
 #pragma once
 
 #include <memory>

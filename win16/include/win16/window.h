@@ -193,6 +193,7 @@ constexpr WPARAM SIZE_MAXHIDE = 4;
 constexpr LRESULT MA_ACTIVATE = 1;
 constexpr LRESULT MA_ACTIVATEANDEAT = 2;
 constexpr LRESULT MA_NOACTIVATE = 3;
+constexpr LRESULT MA_NOACTIVATEANDEAT = 4;
 
 // WM_CTLCOLOR control types (high word of lParam)
 constexpr WORD CTLCOLOR_MSGBOX = 0;

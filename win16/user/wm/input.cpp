@@ -90,9 +90,9 @@ bool ActivateByClick(HWND target, int hit, UINT message) {
     if (top && top != ActiveWindow()) {
         LRESULT how =
             SendMessage(target, WM_MOUSEACTIVATE, top, MAKELONG(static_cast<WORD>(hit), message));
-        if (how != MA_NOACTIVATE && how != 4 /* MA_NOACTIVATEANDEAT */)
+        if (how != MA_NOACTIVATE && how != MA_NOACTIVATEANDEAT)
             ActivateWindow(top, WA_CLICKACTIVE);
-        if (how == MA_ACTIVATEANDEAT || how == 4)
+        if (how == MA_ACTIVATEANDEAT || how == MA_NOACTIVATEANDEAT)
             return false;
     }
     std::vector<HWND> chain;
