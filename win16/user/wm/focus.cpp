@@ -2,6 +2,7 @@
 #include "user/wm/focus.h"
 
 #include "backend/backend.h"
+#include "user/wm/window_object.h"
 #include "user/wm/wm_state.h"
 #include "user/wm/z_order.h"
 

@@ -12,6 +12,7 @@
 #include "user/wm/focus.h"
 #include "user/wm/input_state.h"
 #include "user/wm/nonclient_hooks.h"
+#include "user/wm/window_object.h"
 #include "user/wm/window_tracking.h"
 #include "user/wm/wm_state.h"
 #include "win16/kernel.h"

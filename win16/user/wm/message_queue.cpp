@@ -7,6 +7,7 @@
 #include "user/wm/posted_messages.h"
 #include "user/wm/timers.h"
 #include "user/wm/window_dc.h"
+#include "user/wm/window_object.h"
 #include "user/wm/wm_state.h"
 #include "win16/kernel.h"
 

@@ -8,6 +8,7 @@
 #include "user/wm/classic_painter.h"
 #include "user/wm/nonclient_hooks.h"
 #include "user/wm/paint.h"
+#include "user/wm/window_object.h"
 #include "user/wm/wm_state.h"
 #include "win16/gdi.h"
 

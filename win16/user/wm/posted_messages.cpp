@@ -1,6 +1,7 @@
 #include "user/wm/posted_messages.h"
 
 #include "backend/backend.h"
+#include "user/wm/window_object.h"
 #include "user/wm/wm_state.h"
 #include "win16/kernel.h"
 

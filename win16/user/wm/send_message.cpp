@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "user/wm/window_object.h"
 #include "user/wm/wm_state.h"
 
 using namespace win16::user;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "user/wm/window_object.h"
 #include "user/wm/wm_state.h"
 
 namespace win16::user {

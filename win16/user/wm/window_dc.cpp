@@ -14,6 +14,7 @@
 
 #include "backend/backend.h"
 #include "gdi/surface.h"
+#include "user/wm/window_object.h"
 #include "user/wm/wm_state.h"
 #include "win16/gdi.h"
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "user/wm/nonclient.h"
+#include "user/wm/window_object.h"
 #include "user/wm/wm_state.h"
 
 using namespace win16::user;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "kernel/handle_table.h"
-#include "user/wm/window_object.h"
+#include "user/wm/window_record.h"
 
 namespace win16::user {
 
