@@ -3,6 +3,7 @@
 #include "dialogs/mdi_dialog_command.h"
 
 #include "horoscope/horoscope_window.h"
+#include "program/document_window.h"
 #include "program/program.h"
 #include "records/birth_info_window.h"
 #include "records/file_lists.h"
@@ -20,6 +21,10 @@ LRESULT MdiDialogCommand(HWND window, WORD id, WORD notification) {
             PostMessage(window, WM_NEXTDLGCTL, 0, 0);
             break;
         case IDCANCEL:
+            // Typing not saved is not thrown away unasked.
+            if (GetDialogKind(window) == IDM_BIRTH_INFO && !IsClosing(window) &&
+                !MayCloseBirthInfo(window))
+                break;
             CloseDocument(window);
             break;
         case IDC_GET_FILE_OK:

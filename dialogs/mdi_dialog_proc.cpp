@@ -7,6 +7,7 @@
 #include "dialogs/procedure_entry.h"
 #include "graphics/birthplace_map.h"
 #include "program/program.h"
+#include "records/birth_info_window.h"
 #include "resources/ids.h"
 
 static LPCSTR const WindowIconProp = MAKEINTATOM(WindowIconAtom);
@@ -62,6 +63,9 @@ static LRESULT CloseMdiDialog(HWND window, UINT message, WPARAM wParam, LPARAM l
         }
         return 0;
     }
+    // Typing not saved is not thrown away unasked.
+    if (GetDialogKind(window) == IDM_BIRTH_INFO && !IsClosing(window) && !MayCloseBirthInfo(window))
+        return 0;
     MarkClosing(window);
     SendMessage(client, WM_MDIRESTORE, window, 0);
     return DefMDIChildProc(window, message, wParam, lParam);

@@ -52,20 +52,50 @@ void ShowUnusableDate(HWND window) {
     ShowEntryProblem(window, DateProblem, 0);
 }
 
+// Checks and saves the record; FALSE when a problem or a failed save was
+// told instead.
+static bool CheckAndSave(HWND window) {
+    const int problem = CheckBirthRecord();
+    if (problem != 0) {
+        ShowEntryProblem(window, problem, 0);
+        return false;
+    }
+    if (SaveBirthRecord())
+        return true;
+    char text[WSPRINTF_LIMIT];
+    DescribeSaveProblem(text, sizeof text);
+    MessageBox(window, text, "Zodikon", MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
+
 // The horoscope is shown even when the save failed; the user has been told
 // that the person is not saved.
 void DisplayHoroscope(HWND window) {
-    int problem = CheckBirthRecord();
-    if (problem != 0) {
-        ShowEntryProblem(window, problem, 0);
+    if (CheckBirthRecord() != 0) {
+        CheckAndSave(window); // tells the problem
         return;
     }
-    if (!SaveBirthRecord()) {
-        char text[WSPRINTF_LIMIT];
-        DescribeSaveProblem(text, sizeof text);
-        MessageBox(window, text, "Zodikon", MB_OK | MB_ICONEXCLAMATION);
-    }
+    CheckAndSave(window);
     PostToFrame(window, IDM_HOROSCOPE);
+}
+
+BOOL MayCloseBirthInfo(HWND window) {
+    ReadBirthFields(window);
+    if (!BirthRecordChanged())
+        return TRUE;
+    char question[WSPRINTF_LIMIT];
+    if (BirthRecord.name[0] != '\0')
+        wsprintf(question, "Save the birth information of %s?", BirthRecord.name);
+    else
+        wsprintf(question, "Save the birth information?");
+    switch (MessageBox(window, question, "Zodikon", MB_YESNOCANCEL | MB_ICONQUESTION)) {
+        case IDYES:
+            return CheckAndSave(window) ? TRUE : FALSE;
+        case IDNO:
+            return TRUE;
+        default:
+            return FALSE;
+    }
 }
 
 void ShowBirthRecord(HWND window) {

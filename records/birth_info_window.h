@@ -23,3 +23,8 @@ constexpr WORD UnusableDateNote = 0x7E00;
 void ShowUnusableDate(HWND window);
 // Checks the record, saves it and asks for its horoscope.
 void DisplayHoroscope(HWND window);
+// The user closes the window: TRUE when it may go. With typing that is not
+// saved, the user is asked whether to save it first (Yes saves it as the
+// horoscope button does; Cancel, or a save that cannot be made, keeps the
+// window).
+BOOL MayCloseBirthInfo(HWND window);

@@ -75,6 +75,9 @@ using MoveMarkerProc = void (*)(int x, int y);
 extern MoveMarkerProc MoveMarkerHook;
 
 void ClearBirthRecord();
+// TRUE when the record holds what its file does not: a name, date, time or
+// birthplace changed since it was last loaded, saved or cleared.
+BOOL BirthRecordChanged();
 // TRUE when the file could be opened. Reads at most 58 bytes over the record,
 // and the full birth year from the extension when it matches birthDate.
 BOOL LoadBirthFile(LPCSTR path);

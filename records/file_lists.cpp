@@ -203,7 +203,10 @@ void DeleteSelectedFile(HWND window) {
 
 BOOL RESETBIRTHINFO(HWND window, LPARAM) {
     const WORD kind = GetDialogKind(window);
-    if (kind == IDM_BIRTH_INFO || kind == IDM_HOROSCOPE)
+    if (kind == IDM_BIRTH_INFO || kind == IDM_HOROSCOPE) {
+        // Closed for the record that replaces it: nothing is asked.
+        MarkClosing(window);
         SendMessage(window, WM_COMMAND, CloseCommand, 0);
+    }
     return 1;
 }

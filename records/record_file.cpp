@@ -9,9 +9,33 @@ BirthRecordFields BirthRecord;
 char CurrentRecordFile[RecordPathSize];
 MoveMarkerProc MoveMarkerHook = nullptr;
 
+// The record as its file holds it: as last loaded, saved or cleared.
+static BirthRecordFields FiledRecord;
+static int FiledBirthYear = NoFullBirthYear;
+
+static void NoteFiled() {
+    FiledRecord = BirthRecord;
+    FiledBirthYear = FullBirthYear;
+}
+
+static bool SameText(const char* a, const char* b, std::size_t size) {
+    return std::strncmp(a, b, size) == 0;
+}
+
+BOOL BirthRecordChanged() {
+    const BirthRecordFields& r = BirthRecord;
+    const BirthRecordFields& f = FiledRecord;
+    const bool same = SameText(r.name, f.name, sizeof r.name) &&
+                      SameText(r.birthDate, f.birthDate, sizeof r.birthDate) &&
+                      SameText(r.birthTime, f.birthTime, sizeof r.birthTime) && r.mapX == f.mapX &&
+                      r.mapY == f.mapY && FullBirthYear == FiledBirthYear;
+    return same ? FALSE : TRUE;
+}
+
 void ClearBirthRecord() {
     std::memset(&BirthRecord, 0, sizeof BirthRecord);
     FullBirthYear = NoFullBirthYear;
+    NoteFiled();
 }
 
 // A record file is outside input: a text that fills its whole field gets its
@@ -59,6 +83,7 @@ BOOL LoadBirthFile(LPCSTR path) {
     FullBirthYear =
         extensionRead == sizeof extension ? YearOfExtension(extension) : NoFullBirthYear;
     CopyPath(CurrentRecordFile, path);
+    NoteFiled();
     if (MoveMarkerHook != nullptr)
         MoveMarkerHook(BirthRecord.mapX, BirthRecord.mapY);
     return TRUE;
@@ -194,8 +219,10 @@ static void FreeFilesKey(char key[ListedKeySize]) {
 
 BOOL SaveBirthRecord() {
     if (CurrentRecordFile[0] != '\0') {
-        if (WriteRecordFile(CurrentRecordFile))
+        if (WriteRecordFile(CurrentRecordFile)) {
+            NoteFiled();
             return TRUE;
+        }
         NoteSaveProblem(SaveRecordStep, CurrentRecordFile);
         return FALSE;
     }
@@ -211,6 +238,7 @@ BOOL SaveBirthRecord() {
     // A later save from the same window is of the same person: it rewrites
     // this file and keeps its one entry.
     std::memcpy(CurrentRecordFile, path, sizeof CurrentRecordFile);
+    NoteFiled();
     return TRUE;
 }
 

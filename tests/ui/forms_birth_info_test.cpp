@@ -3,6 +3,7 @@
 // record coming into the fields.
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "records/birth_record.h"
 #include "shell/shell.h"
 #include "shell_program.h"
+#include "win16/automation_message_box.h"
 
 namespace ui {
 namespace {
@@ -248,14 +250,118 @@ TEST_F(BirthInfoTest, ClosingCopiesAllThreeFieldsAndSavesNothing) {
     SetDlgItemText(info, IDC_BIRTH_DATE, "01/02/03");
     SetDlgItemText(info, IDC_BIRTH_TIME, "04:05");
     EXPECT_STREQ(BirthRecord.name, "") << "setting a text is no focus change";
-    SendMessage(info, WM_CLOSE, 0, 0);
-    Settle();
+    PostMessage(info, WM_CLOSE, 0, 0);
+    EXPECT_EQ(SettleAnswering(IDNO), "Save the birth information of Cleo?");
     EXPECT_EQ(Document(IDM_BIRTH_INFO), 0);
     EXPECT_STREQ(BirthRecord.name, "Cleo");
     EXPECT_STREQ(BirthRecord.birthDate, "01/02/03");
     EXPECT_STREQ(BirthRecord.birthTime, "04:05");
     EXPECT_EQ(Setting("Files", "Cleo"), "");
 }
+
+// Closing the window with typing that is not saved asks first, however it
+// is closed: Yes saves the person (and opens no horoscope), No closes
+// without saving, Cancel keeps the window as it was. A window with nothing
+// new closes at once.
+struct CloseWay {
+    const char* name;
+    std::function<void(HWND)> close;
+};
+
+class ClosingBirthInfo : public BirthInfoTest, public ::testing::WithParamInterface<CloseWay> {
+  protected:
+    HWND TypeAnn() {
+        HWND info = Document(IDM_BIRTH_INFO);
+        for (int id : {IDC_NAME, IDC_BIRTH_DATE, IDC_BIRTH_TIME})
+            SetDlgItemText(info, id, "");
+        Focus(info, IDC_NAME);
+        automation::TypeText("Ann\t122560\t0930\t");
+        Settle();
+        BirthRecord.mapX = 120;
+        return info;
+    }
+};
+
+TEST_P(ClosingBirthInfo, AsksBeforeTypingIsLost) {
+    Start();
+    struct Answer {
+        WORD button;
+        bool closed;
+        bool saved;
+    };
+    for (Answer answer :
+         {Answer{IDCANCEL, false, false}, Answer{IDNO, true, false}, Answer{IDYES, true, true}}) {
+        SCOPED_TRACE(answer.button);
+        if (Document(IDM_BIRTH_INFO) == 0)
+            Command(IDM_NEW);
+        HWND info = TypeAnn();
+        GetParam().close(info);
+        EXPECT_EQ(SettleAnswering(answer.button), "Save the birth information of Ann?");
+        EXPECT_EQ(IsWindow(info) != 0, !answer.closed);
+        EXPECT_EQ(Setting("Files", "Ann") != "", answer.saved);
+        EXPECT_EQ(Document(IDM_HOROSCOPE), 0) << "Yes opens no horoscope";
+        if (!answer.closed) {
+            EXPECT_EQ(ControlText(info, IDC_NAME), "Ann");
+        }
+    }
+    // Saved, the person reopened and closed again: nothing new, no question.
+    Command(IDM_BIRTH_INFO);
+    HWND info = Document(IDM_BIRTH_INFO);
+    ASSERT_NE(info, 0);
+    SendMessage(MdiClientWindow, WM_MDIACTIVATE, info, 0); // not the horoscope that came too
+    Settle();
+    EXPECT_EQ(ControlText(info, IDC_NAME), "Ann");
+    GetParam().close(info);
+    EXPECT_EQ(SettleAnswering(IDCANCEL), "");
+    EXPECT_FALSE(IsWindow(info));
+    // An empty window closes at once too.
+    Command(IDM_NEW);
+    info = Document(IDM_BIRTH_INFO);
+    GetParam().close(info);
+    EXPECT_EQ(SettleAnswering(IDCANCEL), "");
+    EXPECT_FALSE(IsWindow(info));
+}
+
+// Yes on a person who cannot be saved yet says why and keeps the window.
+TEST_P(ClosingBirthInfo, YesOnAnIncompletePersonKeepsTheWindow) {
+    HWND info = Start();
+    Focus(info, IDC_NAME);
+    automation::TypeText("Ann\t");
+    Settle();
+    GetParam().close(info);
+    // The question, then the problem that Yes meets.
+    std::vector<std::string> shown;
+    for (WORD answer : {WORD{IDYES}, WORD{IDOK}})
+        automation::WhenIdle([&shown, answer] {
+            for (const auto& w : automation::ListWindows())
+                if (w.parent == 0 && w.className == "#32770") {
+                    shown.push_back(automation::MessageBoxText(w.hwnd));
+                    PostMessage(w.hwnd, WM_COMMAND, answer, 0);
+                }
+        });
+    Settle();
+    EXPECT_EQ(shown, (std::vector<std::string>{"Save the birth information of Ann?",
+                                               "Sorry, I can't use this date"}));
+    EXPECT_TRUE(IsWindow(info));
+    EXPECT_EQ(GetFocus(), GetDlgItem(info, IDC_BIRTH_DATE));
+    EXPECT_EQ(Setting("Files", "Ann"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ClosingBirthInfo,
+    ::testing::Values(CloseWay{"Escape",
+                               [](HWND info) {
+                                   SetFocus(GetDlgItem(info, IDC_NAME));
+                                   automation::PressKey(VK_ESCAPE);
+                               }},
+                      CloseWay{"CtrlF4",
+                               [](HWND info) {
+                                   SetFocus(GetDlgItem(info, IDC_NAME));
+                                   automation::PressKey(VK_F4, automation::kControl);
+                               }},
+                      CloseWay{"SystemMenuClose",
+                               [](HWND info) { PostMessage(info, WM_SYSCOMMAND, SC_CLOSE, 0); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BirthInfoTest, LoadedRecordFillsTheFieldsAndShowsItsHoroscope) {
     std::string record(58, '\0');

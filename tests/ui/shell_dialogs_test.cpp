@@ -88,8 +88,8 @@ TEST_F(DocumentWindowTest, ClosingTheBirthInformationWindowKeepsItsFields) {
     SetDlgItemText(info, IDC_NAME, "Ann");
     SetDlgItemText(info, IDC_BIRTH_DATE, "01/02/70");
     SetDlgItemText(info, IDC_BIRTH_TIME, "10:15");
-    SendMessage(info, WM_SYSCOMMAND, SC_CLOSE, 0);
-    Settle();
+    PostMessage(info, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(SettleAnswering(IDNO), "Save the birth information of Ann?");
     EXPECT_FALSE(IsWindow(info));
     EXPECT_STREQ(BirthRecord.name, "Ann");
     EXPECT_STREQ(BirthRecord.birthDate, "01/02/70");

@@ -97,6 +97,19 @@ ProgramTest::Immutable::~Immutable() {
         ADD_FAILURE() << file_ << " stayed immutable";
 }
 
+std::string ProgramTest::SettleAnswering(WORD answer) {
+    std::string text;
+    win16::automation::WhenIdle([&text, answer] {
+        for (const auto& w : win16::automation::ListWindows())
+            if (w.parent == 0 && w.className == "#32770") {
+                text = win16::automation::MessageBoxText(w.hwnd);
+                PostMessage(w.hwnd, WM_COMMAND, answer, 0);
+            }
+    });
+    Settle();
+    return text;
+}
+
 std::string ProgramTest::SettleAnsweringMessageBox() {
     std::string text;
     bool shown = false;

@@ -35,6 +35,9 @@ class ProgramTest : public UiTest {
     // Runs the queue while a message box is expected: the box's text is
     // recorded and the box is answered with Enter.
     std::string SettleAnsweringMessageBox();
+    // As SettleAnsweringMessageBox, with the box's button `answer` (IDYES,
+    // IDNO, IDCANCEL); "" when no box came.
+    std::string SettleAnswering(WORD answer);
 
     // Makes the file immutable (not even root may write or remove it) for
     // the life of the object; false when the file system cannot.
