@@ -8,5 +8,6 @@ zodikon_unit_test(gdi_tests
           ${gdi_unit_dir}/gdi_stretch_test.cpp
           ${gdi_unit_dir}/gdi_screen_test.cpp
           ${gdi_unit_dir}/gdi_resource_test.cpp
+          ${gdi_unit_dir}/gdi_font_matches_test.cpp
   LIBS win16)
 target_include_directories(gdi_tests PRIVATE ${PROJECT_SOURCE_DIR}/win16 ${gdi_unit_dir})

@@ -5,6 +5,8 @@
 // glyphs from FreeType, monochrome and hinted, rendered once and kept.
 #include "gdi/font.h"
 
+#include "gdi/font_matches.h"
+
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -95,13 +97,7 @@ const char* FallbackFace(BYTE pitchAndFamily) {
 // Bold text up to this pixel size uses the older Liberation release.
 constexpr int kOlderReleaseUpTo = 13;
 
-struct Match {
-    std::string file;
-    int index = 0;
-    std::string family;
-    int weight = FC_WEIGHT_REGULAR;
-    int version = 0;
-};
+using Match = FaceMatch;
 
 // fontconfig, initialised once and finalised at exit (which frees what its
 // initialisation keeps).
@@ -115,7 +111,8 @@ bool FontconfigReady() {
     return ready;
 }
 
-std::optional<Match> FindFace(const char* family, bool bold, bool italic, bool preferOldVersion) {
+std::optional<Match> AskFontconfig(const char* family, bool bold, bool italic,
+                                   bool preferOldVersion) {
     if (!FontconfigReady())
         return std::nullopt;
     FcPattern* pattern = FcPatternCreate();
@@ -133,6 +130,7 @@ std::optional<Match> FindFace(const char* family, bool bold, bool italic, bool p
     if (!found)
         return std::nullopt;
     Match match;
+    match.weight = FC_WEIGHT_REGULAR; // when the face does not say
     FcChar8* text = nullptr;
     if (FcPatternGetString(found, FC_FILE, 0, &text) == FcResultMatch)
         match.file = reinterpret_cast<const char*>(text);
@@ -144,6 +142,20 @@ std::optional<Match> FindFace(const char* family, bool bold, bool italic, bool p
     FcPatternDestroy(found);
     if (match.file.empty())
         return std::nullopt;
+    return match;
+}
+
+// fontconfig's answer, from the answers kept between runs when they still hold.
+std::optional<Match> FindFace(const char* family, bool bold, bool italic, bool preferOldVersion) {
+    std::string request = family;
+    request += bold ? "/bold" : "/regular";
+    request += italic ? "/italic" : "/roman";
+    request += preferOldVersion ? "/older" : "/any";
+    if (std::optional<Match> known = KnownMatch(request))
+        return known;
+    std::optional<Match> match = AskFontconfig(family, bold, italic, preferOldVersion);
+    if (match)
+        RememberMatch(request, *match);
     return match;
 }
 

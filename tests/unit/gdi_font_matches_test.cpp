@@ -1,0 +1,119 @@
+// fontconfig's answers kept between runs: read back as a new process reads
+// them, and given up when anything that could change them has changed.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
+
+#include "gdi/font_matches.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using win16::gdi::FaceMatch;
+using win16::gdi::KnownMatch;
+using win16::gdi::MatchesFromFile;
+using win16::gdi::ReloadKnownMatches;
+using win16::gdi::RememberMatch;
+
+// A home and a cache folder of the test's own, and a face file in it.
+class FontMatchesTest : public ::testing::Test {
+  public:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() / ("zodikon-font-matches-" + std::to_string(::getpid()));
+        fs::create_directories(root_ / "home");
+        Keep("HOME", (root_ / "home").string());
+        Keep("XDG_CACHE_HOME", (root_ / "cache").string());
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "FONTCONFIG_FILE"})
+            Keep(name, "");
+        face_ = (root_ / "Face.ttf").string();
+        std::ofstream(face_) << "a face";
+        ReloadKnownMatches();
+    }
+    void TearDown() override {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            const auto& [name, value] = *it;
+            value.empty() ? ::unsetenv(name.c_str()) : ::setenv(name.c_str(), value.c_str(), 1);
+        }
+        ReloadKnownMatches();
+        fs::remove_all(root_);
+    }
+    void Keep(const char* name, const std::string& value) {
+        const char* old = std::getenv(name);
+        saved_.emplace_back(name, old ? old : "");
+        value.empty() ? ::unsetenv(name) : ::setenv(name, value.c_str(), 1);
+    }
+    FaceMatch Match() const { return {face_, 1, "Some Sans", 200, 70123}; }
+    std::string CacheFile() const { return (root_ / "cache/zodikon/font-matches").string(); }
+
+    fs::path root_;
+    std::string face_;
+    std::vector<std::pair<std::string, std::string>> saved_;
+};
+
+TEST_F(FontMatchesTest, AnAnswerComesBackInTheNextRun) {
+    EXPECT_FALSE(KnownMatch("Arial/bold/roman/older"));
+    RememberMatch("Arial/bold/roman/older", Match());
+    ASSERT_TRUE(fs::exists(CacheFile()));
+
+    ReloadKnownMatches(); // as a new process
+    std::optional<FaceMatch> known = KnownMatch("Arial/bold/roman/older");
+    ASSERT_TRUE(known);
+    EXPECT_EQ(known->file, face_);
+    EXPECT_EQ(known->index, 1);
+    EXPECT_EQ(known->family, "Some Sans");
+    EXPECT_EQ(known->weight, 200);
+    EXPECT_EQ(known->version, 70123);
+    EXPECT_EQ(MatchesFromFile(), 1);
+    EXPECT_FALSE(KnownMatch("Arial/regular/roman/any")) << "only what was asked";
+}
+
+// Each change that could make fontconfig answer otherwise: a font folder of
+// the user's appears, the configuration is another, the face's file changes.
+TEST_F(FontMatchesTest, AnyChangeBeneathTheAnswersSendsBackToFontconfig) {
+    struct Case {
+        const char* what;
+        void (*change)(FontMatchesTest&);
+    } cases[] = {
+        {"a font folder made",
+         [](FontMatchesTest& t) { fs::create_directories(t.root_ / "home/.fonts"); }},
+        {"a font added to it",
+         [](FontMatchesTest& t) { std::ofstream(t.root_ / "home/.fonts/New.ttf") << "new"; }},
+        {"another configuration",
+         [](FontMatchesTest& t) { t.Keep("FONTCONFIG_FILE", (t.root_ / "fonts.conf").string()); }},
+        {"the face rewritten", [](FontMatchesTest& t) { std::ofstream(t.face_) << "longer face"; }},
+        {"the face removed", [](FontMatchesTest& t) { fs::remove(t.face_); }},
+    };
+    for (const Case& c : cases) {
+        if (!fs::exists(face_))
+            std::ofstream(face_) << "a face";
+        RememberMatch("Arial/regular/roman/any", Match());
+        ReloadKnownMatches();
+        ASSERT_TRUE(KnownMatch("Arial/regular/roman/any")) << "before " << c.what;
+        c.change(*this);
+        ReloadKnownMatches();
+        EXPECT_FALSE(KnownMatch("Arial/regular/roman/any")) << c.what;
+    }
+}
+
+TEST_F(FontMatchesTest, AFileThatIsNotOursIsReadAsNoAnswers) {
+    fs::create_directories(fs::path(CacheFile()).parent_path());
+    for (const char* text : {"", "zodikon font matches 1\n", "garbage\n--\nArial\tx\n",
+                             "zodikon font matches 1\n--\nArial/bold\t/x\tnot a number\n"}) {
+        std::ofstream(CacheFile(), std::ios::trunc) << text;
+        ReloadKnownMatches();
+        EXPECT_FALSE(KnownMatch("Arial/bold")) << text;
+    }
+    RememberMatch("Arial/bold", Match());
+    ReloadKnownMatches();
+    EXPECT_TRUE(KnownMatch("Arial/bold")) << "written anew";
+}
+
+} // namespace
