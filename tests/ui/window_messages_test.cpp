@@ -135,6 +135,26 @@ LRESULT NotedProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
+// With every handle taken, no window has a handle that means something else
+// to the API: 0xFFFF is HWND_BROADCAST (a message to it goes to every
+// top-level window) and 0xFFFE HWND_NOTOPMOST. A viewer whose scroll bar
+// had 0xFFFF heard its child's WM_NCDESTROY as its own.
+TEST_F(MessagesTest, NoWindowGetsAHandleThatTheApiReservesForOthers) {
+    RegisterTestClass("Plain", DefWindowProc);
+    const HWND parent =
+        CreateWindow("Plain", "parent", WS_OVERLAPPEDWINDOW, 0, 0, 50, 50, 0, 0, 0, nullptr);
+    ASSERT_NE(parent, 0);
+    std::vector<HWND> made;
+    for (HWND h; (h = CreateWindow("Plain", "", WS_CHILD, 0, 0, 1, 1, parent, 0, 0, nullptr)) != 0;)
+        made.push_back(h);
+    EXPECT_GT(made.size(), 60000u);
+    for (HWND h : made)
+        if (h == HWND_BROADCAST || h == HWND_NOTOPMOST)
+            ADD_FAILURE() << "a window has the handle " << h;
+    DestroyWindow(parent);
+    EXPECT_FALSE(IsWindow(made.back()));
+}
+
 TEST_F(MessagesTest, ParentHearsOfChildrenUnlessTheyAskNotTo) {
     RegisterTestClass("Noted", NotedProc);
     int param = 0;

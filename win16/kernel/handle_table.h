@@ -15,7 +15,7 @@ namespace win16 {
 template <typename T>
 class HandleTable {
   public:
-    // Stores the object and returns its handle, or 0 when all 65535 are taken.
+    // Stores the object and returns its handle, or 0 when all are taken.
     HANDLE add(std::unique_ptr<T> object) {
         if (slots_.size() < kMaxHandles) {
             slots_.push_back(std::move(object));
@@ -65,7 +65,9 @@ class HandleTable {
     }
 
   private:
-    static constexpr std::size_t kMaxHandles = 0xFFFF;
+    // 0xFFFE and 0xFFFF are never handed out: as window handles they would
+    // read as HWND_NOTOPMOST and HWND_BROADCAST (HWND_TOPMOST).
+    static constexpr std::size_t kMaxHandles = 0xFFFD;
     std::vector<std::unique_ptr<T>> slots_;
     std::size_t cursor_ = kMaxHandles - 1;
     std::size_t count_ = 0;
