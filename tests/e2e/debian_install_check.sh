@@ -91,6 +91,13 @@ dpkg-deb -x "$deb" "$work/root"
 check_tree "$work/root/usr"
 [[ ! -e $work/root/usr/bin/zodikon-shot ]] || fail "the package carries zodikon-shot"
 
+# What a distribution ships comes from the hardened release build: the
+# sanitizer builds keep source paths and lack the flags by design.
+if ! grep -q '^ZODIKON_HARDENING:BOOL=ON$' "$build/CMakeCache.txt"; then
+  echo "installed and packaged: ${#files[@]} files checked (lintian and the build paths: in the release build)"
+  exit 0
+fi
+
 # No file of the package holds the source or the build folder's path.
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 for folder in "$source_dir" "$build"; do

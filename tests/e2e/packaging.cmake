@@ -14,9 +14,12 @@ add_test(NAME scripts_jobs_setting
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/jobs_setting_check.sh ${PROJECT_SOURCE_DIR}/scripts)
 
 # The Debian package, built from two copies of the source in two folders:
-# the same bytes, no build path. Two builds of the program: a long test, run
-# with the end-to-end ones.
-add_test(NAME e2e_package_reproducible
-  COMMAND ${CMAKE_CURRENT_LIST_DIR}/package_reproducible.sh ${PROJECT_SOURCE_DIR}
-          ${CMAKE_CURRENT_BINARY_DIR}/reproducible)
-set_tests_properties(e2e_package_reproducible PROPERTIES TIMEOUT 900)
+# the same bytes, no build path. Two release builds of the program of their
+# own: a long test, run with the end-to-end ones, and not again for the
+# sanitizer build.
+if(NOT ZODIKON_SANITIZE)
+  add_test(NAME e2e_package_reproducible
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/package_reproducible.sh ${PROJECT_SOURCE_DIR}
+            ${CMAKE_CURRENT_BINARY_DIR}/reproducible)
+  set_tests_properties(e2e_package_reproducible PROPERTIES TIMEOUT 900)
+endif()
