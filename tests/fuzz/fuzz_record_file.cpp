@@ -47,7 +47,10 @@ static void CheckFullYear() {
     std::snprintf(yy, sizeof yy, "%02d", FullBirthYear % 100);
     if (length < 2 || std::strcmp(BirthRecord.birthDate + length - 2, yy) != 0)
         std::abort();
-    // Shown, the date ends in the whole year in place of the two digits.
+    // Shown, a usable date ends in the whole year in place of the two digits
+    // (one that is not a date is shown as it is stored).
+    if (!IsShortBirthDate(BirthRecord.birthDate) || CheckDateText(BirthRecord.birthDate) != 0)
+        return;
     char shown[BirthDateTextSize], year[5];
     FormatBirthDate(shown);
     std::snprintf(year, sizeof year, "%04d", FullBirthYear);
