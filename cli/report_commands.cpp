@@ -20,6 +20,7 @@
 #include "horoscope/report.h"
 #include "horoscope/text_check/text_check.h"
 #include "horoscope/transits.h"
+#include "program/text_resources.h"
 
 namespace {
 

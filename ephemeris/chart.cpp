@@ -109,3 +109,7 @@ void ClearChartRows(RowKind kind) {
         if (row.kind == kind)
             std::memset(&row, 0, sizeof row);
 }
+
+const char* SunSignTextName() {
+    return ChartTable[0].signName;
+}

@@ -49,6 +49,9 @@ extern ChartRow ChartTable[ChartRowCount];
 // then left as it is and the result is false.
 bool BuildChartTable(const char* dateText);
 void SunSignByDate(int month, int day);
+// The name of the natal Sun's sign text: the sign name of ChartTable row 0,
+// empty while there is no chart.
+const char* SunSignTextName();
 void FillNatalRows();
 void AddMoonRow(int month, int day, int year);
 void AppendTransitRows(const CalendarDate& date);

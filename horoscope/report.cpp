@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "ephemeris/chart.h"
 #include "horoscope/transits.h"
+#include "program/text_resources.h"
 
 namespace {
 
@@ -51,16 +51,6 @@ int FirstWordLength(const char* name) {
 
 } // namespace
 
-HGLOBAL LoadTextResource(LPCSTR name, DWORD& size) {
-    const HRSRC found = FindResource(0, name, TextResourceType);
-    size = SizeofResource(0, found);
-    return found == 0 ? 0 : LoadResource(0, found);
-}
-
-DWORD TextLength(const void* text, DWORD size) {
-    return text == nullptr ? 0 : static_cast<DWORD>(strnlen(static_cast<const char*>(text), size));
-}
-
 HGLOBAL BuildReportText(const CalendarDate& date, BOOL serious) {
     HGLOBAL report = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, ReportBufferSize);
     if (report == 0)
@@ -95,8 +85,4 @@ void FormatHoroscopeTitle(char title[HoroscopeTitleSize], const char* name,
     std::memcpy(word, name, length);
     word[length] = '\0';
     wsprintf(title, "%s's horoscope for %d/%d/%d", word, date.month, date.day, date.year);
-}
-
-const char* SunSignTextName() {
-    return ChartTable[0].signName;
 }

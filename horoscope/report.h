@@ -1,13 +1,12 @@
 // The text side of the horoscope: the report built from the TransitList and
-// the "TEXT" resources, the horoscope window's title, and the Sun-sign text.
-// The window code puts these texts into its controls.
+// the "TEXT" resources, and the horoscope window's title. The window code
+// puts these texts into its controls.
 #pragma once
 
 #include <win16/win16.h>
 
 #include "ephemeris/calendar.h"
 
-constexpr char TextResourceType[] = "TEXT";
 constexpr DWORD ReportBufferSize = 4096;
 constexpr char NoTransitsText[] = "No transits today. Your next transit will be on:";
 
@@ -23,15 +22,3 @@ HGLOBAL BuildReportText(const CalendarDate& date, BOOL serious);
 constexpr int HoroscopeTitleSize = 64;
 void FormatHoroscopeTitle(char title[HoroscopeTitleSize], const char* name,
                           const CalendarDate& date);
-
-// The name of the natal Sun's sign text: the sign name of ChartTable row 0,
-// empty while there is no chart.
-const char* SunSignTextName();
-
-// The "TEXT" resource of that name, loaded, or 0 when there is none; size
-// receives its stored size (the text, its NUL and the padding). Lock it to
-// read the text and release it with FreeResource.
-HGLOBAL LoadTextResource(LPCSTR name, DWORD& size);
-
-// The length of a locked text, never reading past its stored size.
-DWORD TextLength(const void* text, DWORD size);

@@ -3,11 +3,11 @@
 // asked for.
 #include "records/birth_info_window.h"
 
-#include "horoscope/report_window.h"
 #include "program/program.h"
 #include "records/birth_record.h"
 #include "records/entry_problems.h"
 #include "records/save_problem.h"
+#include "records/sun_sign_text.h"
 #include "resources/ids.h"
 
 void CopyNameField(HWND window) {

@@ -7,6 +7,7 @@
 
 #include "horoscope/report.h"
 #include "horoscope/transits.h"
+#include "program/text_resources.h"
 
 namespace {
 

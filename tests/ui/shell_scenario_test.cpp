@@ -4,6 +4,7 @@
 #include <string>
 
 #include "horoscope/report.h"
+#include "program/text_resources.h"
 #include "records/birth_record.h"
 #include "resources/ids.h"
 #include "shell/shell.h"

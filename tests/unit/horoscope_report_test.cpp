@@ -12,6 +12,7 @@
 #include "ephemeris/chart.h"
 #include "horoscope/report.h"
 #include "horoscope/transits.h"
+#include "program/text_resources.h"
 
 namespace {
 
