@@ -153,10 +153,20 @@ bool MathFormAvailable(MathForm form) {
         case MathForm::Scalar:
         case MathForm::Sse:
             return true;
+#if defined(__clang__)
+        // Clang passes 256- and 512-bit vector arguments in memory unless the
+        // whole file is built for AVX, whatever the calling function's
+        // target: libmvec would look for them in registers (and write
+        // through garbage pointers).
+        case MathForm::Avx2:
+        case MathForm::Avx512:
+            return false;
+#else
         case MathForm::Avx2:
             return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
         case MathForm::Avx512:
             return __builtin_cpu_supports("avx512f");
+#endif
         default:
             return false;
     }
