@@ -4,6 +4,7 @@
 // Get File window listing them, and its OK opening one of them.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -73,7 +74,23 @@ void BM_AddOneEntryTo20000People(benchmark::State& state) {
 }
 BENCHMARK(BM_AddOneEntryTo20000People)->Unit(benchmark::kMillisecond);
 
+// Each a person of a name of their own, as newcomers mostly are.
 void BM_SaveANewPersonAmong20000(benchmark::State& state) {
+    CrowdedHome home;
+    ClearBirthRecord();
+    std::strcpy(BirthRecord.birthDate, "01/20/90");
+    int newcomer = 0;
+    for (auto _ : state) {
+        std::snprintf(BirthRecord.name, sizeof BirthRecord.name, "Newcomer %d", ++newcomer);
+        CurrentRecordFile[0] = '\0';
+        SaveBirthRecord();
+    }
+}
+BENCHMARK(BM_SaveANewPersonAmong20000)->Unit(benchmark::kMillisecond);
+
+// The same name saved as new people again and again: each is listed with the
+// next free number after it, found among the others of that name.
+void BM_SaveANewPersonOfAnOftenSavedNameAmong20000(benchmark::State& state) {
     CrowdedHome home;
     ClearBirthRecord();
     std::strcpy(BirthRecord.name, "Newcomer");
@@ -83,7 +100,7 @@ void BM_SaveANewPersonAmong20000(benchmark::State& state) {
         SaveBirthRecord();
     }
 }
-BENCHMARK(BM_SaveANewPersonAmong20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveANewPersonOfAnOftenSavedNameAmong20000)->Unit(benchmark::kMillisecond);
 
 // The program on the headless screen, its start-up windows closed.
 void StartProgram() {
