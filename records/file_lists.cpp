@@ -195,8 +195,8 @@ void DeleteSelectedFile(HWND window) {
         DescribeLastFileError(reason, sizeof reason);
         wsprintf(message,
                  "Zodikon took %s off the list of saved people, but could not delete the "
-                 "file %s: %s.",
-                 ItemBuffer, path, reason);
+                 "record: %s.",
+                 ItemBuffer, reason);
         MessageBox(window, message, "Zodikon", MB_OK | MB_ICONEXCLAMATION);
     }
 }

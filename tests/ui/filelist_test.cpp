@@ -221,13 +221,9 @@ TEST_F(FileListTest, ADeleteThatFailsIsToldAndTheListAndTheDiskAgree) {
     Select(IDM_DELETE_FILE, IDC_DELETE_LIST, 1);
     ClickControl(Document(IDM_DELETE_FILE), IDC_DELETE_BUTTON);
     const std::string told = SettleAnsweringMessageBox();
-    EXPECT_EQ(told.rfind("Zodikon took John Doe off the list of saved people, but could not "
-                         "delete the file " +
-                             RecordPath(people[1]) + ": the file " + RecordPath(people[1]) +
-                             " is write-protected.",
-                         0),
-              0u)
-        << told;
+    EXPECT_EQ(told, "Zodikon took John Doe off the list of saved people, but could not delete "
+                    "the record: the file " +
+                        RecordPath(people[1]) + " is write-protected.");
     EXPECT_EQ(Setting(FilesSection, "John Doe"), "");
     EXPECT_EQ(Items(IDM_DELETE_FILE, IDC_DELETE_LIST), std::vector<std::string>{"Mary Smith"});
 }
