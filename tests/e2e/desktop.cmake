@@ -30,3 +30,7 @@ set_tests_properties(e2e_keyboard_layouts PROPERTIES TIMEOUT 300)
 add_test(NAME e2e_wayland_sway
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/wayland_session.sh $<TARGET_FILE:zodikon>)
 set_tests_properties(e2e_wayland_sway PROPERTIES TIMEOUT 300)
+
+# The scale chosen on real screens: from Xft.dpi, and within the screen.
+add_test(NAME e2e_scale_fit COMMAND ${CMAKE_CURRENT_LIST_DIR}/scale_fit.sh $<TARGET_FILE:zodikon>)
+set_tests_properties(e2e_scale_fit PROPERTIES TIMEOUT 200)
