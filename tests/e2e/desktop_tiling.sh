@@ -54,7 +54,7 @@ tiled() { geometry "$frame"; [ "$WIDTH" -gt "$(s 700)" ]; }
 until_true "i3 did not tile the frame" tiled
 sleep 0.5
 geometry "$frame"
-fx=$X fy=$Y
+fx=$X fy=$Y fw=$WIDTH fh=$HEIGHT
 
 pixels() { # WxH+X+Y
     import -window root "$work/shot.png"
@@ -88,8 +88,40 @@ xdotool key Escape Escape
 no_popup() { ! popup; }
 until_true "the File menu did not close" no_popup
 
+# --- A horoscope: the program fits its frame around the new window, which
+# i3 refuses without a word; the frame stays tiled, its right border drawn
+# down the whole screen, and its menus open under their titles.
+xdotool mousemove "$((fx + $(s 150)))" "$((fy + $(s 87)))" click 1
+xdotool type --delay 30 "Ann"
+xdotool key Tab
+xdotool type --delay 30 "07042005"
+xdotool key Tab
+xdotool type --delay 30 "0930"
+xdotool mousemove "$((fx + $(s 240)))" "$((fy + $(s 133)))" click 1 # Find your birthplace
+sleep 1
+xdotool mousemove "$((fx + $(s 150)))" "$((fy + $(s 160)))" click 1 # on the map
+sleep 0.5
+xdotool key alt+w 1
+sleep 0.5
+xdotool mousemove "$((fx + $(s 240)))" "$((fy + $(s 156)))" click 1 # Display your horoscope
+grey=192,192,192
+right_border() { colour_is $((fx + fw - 3)) $((fy + fh / 2)) "$grey"; }
+sleep 1.5
+until_true "the frame is no longer drawn to the bottom of its tile" right_border
+xdotool key alt+w
+until_true "Alt+W opened no menu" popup
+geometry "$(popup)"
+[ "$X" -ge $((fx + $(s 100))) ] && [ "$X" -le $((fx + $(s 170))) ] && [ "$Y" -le $((fy + $(s 60))) ] ||
+    fail "after the horoscope, the Window menu opened at $X,$Y, not under its title"
+xdotool key Escape
+until_true "the Window menu did not close" no_popup
+xdotool key Escape # and the bar
+geometry "$frame"
+sleep 0.5
+
 # --- A document window dragged by its caption follows the mouse.
-from_x=$((fx + $(s 120))) from_y=$((fy + $(s 56)))
+# (A point of the caption left of its title.)
+from_x=$((fx + $(s 40))) from_y=$((fy + $(s 56)))
 navy=0,0,128
 until_true "the Birth Information caption is not where the frame's place puts it" colour_is "$from_x" "$from_y" "$navy"
 xdotool mousemove "$from_x" "$from_y" mousedown 1
@@ -105,7 +137,7 @@ as_it_was=$(frame_now)
 
 # --- The frame's own minimize box: i3 has no icons, so nothing changes,
 # and the program goes on taking clicks and keys.
-xdotool mousemove $((fx + WIDTH - $(s 31))) $((fy + $(s 11))) click 1
+xdotool mousemove $((fx + fw - $(s 31))) $((fy + $(s 11))) click 1
 sleep 1.5
 until_true "a minimize that i3 did not carry out left the frame changed" frame_back
 xdotool key alt+f
@@ -122,6 +154,9 @@ until_true "the frame stayed in view on another workspace" not_viewable
 i3-msg -q workspace 1
 until_true "the frame did not come back" is_viewable
 until_true "the frame did not come back as it was" frame_back
+is_active() { xprop -root _NET_ACTIVE_WINDOW | grep -qi "$(printf '0x%x' "$frame")"; }
+until_true "the frame did not get the focus back" is_active
+sleep 0.3
 xdotool key alt+f
 until_true "after a workspace switch, Alt+F opened no menu" popup
 xdotool key Escape Escape

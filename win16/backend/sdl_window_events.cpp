@@ -13,8 +13,8 @@ namespace {
 // menu) the focus passes through nobody on its way to the next.
 constexpr Uint32 kFocusGraceMs = 150;
 
-// How long a window manager may take to iconify or restore a window when
-// asked, before the program counts the request as refused.
+// How long a window manager may take to iconify, restore, move or size a
+// window when asked, before the program counts the request as refused.
 constexpr Uint32 kStateGraceMs = 400;
 
 bool EqualPlace(const RECT& a, const RECT& b) {
@@ -164,20 +164,27 @@ void SdlWindowEvents::followPlace(SdlShown& s, DWORD time, bool sized) {
 }
 
 void SdlWindowEvents::noticeRefusedStates(DWORD time) {
-    for (SdlShown* s : windows_.all())
+    for (SdlShown* s : windows_.all()) {
         if (s->stateAskedAt && SDL_GetTicks() - s->stateAskedAt >= kStateGraceMs)
             followState(*s, time);
+        if (s->placeAskedAt && SDL_GetTicks() - s->placeAskedAt >= kStateGraceMs) {
+            s->placeAskedAt = 0;
+            if (s->window && s->visible && !s->minimized && !s->popupMenu)
+                followPlace(*s, time, false);
+        }
+    }
 }
 
 int SdlWindowEvents::msUntilStateCounts() {
     int due = -1;
-    for (SdlShown* s : windows_.all()) {
-        if (!s->stateAskedAt)
-            continue;
-        const Uint32 waited = SDL_GetTicks() - s->stateAskedAt;
-        const int left = waited < kStateGraceMs ? int(kStateGraceMs - waited) : 0;
-        due = due < 0 ? left : std::min(due, left);
-    }
+    for (SdlShown* s : windows_.all())
+        for (Uint32 asked : {s->stateAskedAt, s->placeAskedAt}) {
+            if (!asked)
+                continue;
+            const Uint32 waited = SDL_GetTicks() - asked;
+            const int left = waited < kStateGraceMs ? int(kStateGraceMs - waited) : 0;
+            due = due < 0 ? left : std::min(due, left);
+        }
     return due;
 }
 

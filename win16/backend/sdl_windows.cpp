@@ -95,11 +95,13 @@ void SdlWindows::move(SdlShown& s, const RECT& rect) {
     if (cw != w || ch != h) {
         s.sizes.expect(w, h);
         SDL_SetWindowSize(s.window, w, h);
+        s.placeAskedAt = std::max<Uint32>(1, SDL_GetTicks());
     }
     SDL_GetWindowPosition(s.window, &cx, &cy);
     if (cx != rect.left * scale_ || cy != rect.top * scale_) {
         s.moves.expect(rect.left * scale_, rect.top * scale_);
         SDL_SetWindowPosition(s.window, rect.left * scale_, rect.top * scale_);
+        s.placeAskedAt = std::max<Uint32>(1, SDL_GetTicks());
     }
 }
 

@@ -32,6 +32,10 @@ struct SdlShown {
     // When the layer last asked the window manager to iconify or restore
     // the window (0: nothing asked), until the desktop is seen to agree.
     Uint32 stateAskedAt = 0;
+    // When the layer last asked for a place or size (0: nothing asked): a
+    // window manager that refuses one (a tiling one) may say nothing, so
+    // the window's real place is read once the answer is due.
+    Uint32 placeAskedAt = 0;
     bool popupMenu = false;
     EchoFilter moves;             // positions asked for, in display pixels
     EchoFilter sizes;             // sizes asked for, in display pixels
