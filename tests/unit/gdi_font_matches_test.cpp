@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include "gdi/font_matches.h"
+#include "gdi/glyph_store.h"
 
 namespace {
 
@@ -114,6 +116,74 @@ TEST_F(FontMatchesTest, AFileThatIsNotOursIsReadAsNoAnswers) {
     RememberMatch("Arial/bold", Match());
     ReloadKnownMatches();
     EXPECT_TRUE(KnownMatch("Arial/bold")) << "written anew";
+}
+
+} // namespace
+
+namespace {
+
+using win16::gdi::Glyph;
+using win16::gdi::GlyphsFromFile;
+using win16::gdi::ReloadStoredGlyphs;
+using win16::gdi::SaveStoredGlyphs;
+using win16::gdi::StoredGlyph;
+using win16::gdi::StoreGlyph;
+
+using GlyphStoreTest = FontMatchesTest;
+
+Glyph MakeGlyph(int width, int height, int seed) {
+    Glyph glyph;
+    glyph.advance = width + 1;
+    glyph.left = -1;
+    glyph.top = height - 2;
+    glyph.width = width;
+    glyph.height = height;
+    for (int i = 0; i < width * height; ++i)
+        glyph.ink.push_back(static_cast<std::uint8_t>((i * 7 + seed) % 3 == 0));
+    return glyph;
+}
+
+bool Same(const Glyph& a, const Glyph& b) {
+    return a.advance == b.advance && a.left == b.left && a.top == b.top && a.width == b.width &&
+           a.height == b.height && a.ink == b.ink;
+}
+
+TEST_F(GlyphStoreTest, GlyphsComeBackPixelForPixelInTheNextRun) {
+    const Glyph glyphs[] = {MakeGlyph(0, 0, 0), MakeGlyph(1, 1, 0), MakeGlyph(5, 3, 1),
+                            MakeGlyph(9, 13, 2)};
+    for (int i = 0; i < 4; ++i)
+        StoreGlyph("face A 13", static_cast<unsigned char>('a' + i), glyphs[i]);
+    StoreGlyph("face B 16", 'a', glyphs[3]);
+    SaveStoredGlyphs();
+
+    ReloadStoredGlyphs(); // as a new process
+    for (int i = 0; i < 4; ++i) {
+        const Glyph* stored = StoredGlyph("face A 13", static_cast<unsigned char>('a' + i));
+        ASSERT_NE(stored, nullptr) << i;
+        EXPECT_TRUE(Same(*stored, glyphs[i])) << i;
+    }
+    EXPECT_EQ(StoredGlyph("face A 14", 'a'), nullptr) << "another size is another face";
+    EXPECT_EQ(StoredGlyph("face A 13", 'z'), nullptr);
+    EXPECT_EQ(GlyphsFromFile(), 4);
+}
+
+TEST_F(GlyphStoreTest, AFileThatIsNotOursGivesNoGlyphs) {
+    StoreGlyph("face", 'a', MakeGlyph(3, 3, 0));
+    SaveStoredGlyphs();
+    const std::string file = (root_ / "cache/zodikon/glyphs").string();
+    std::string good;
+    {
+        std::ifstream in(file);
+        good.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    for (const std::string& text :
+         {std::string(), good.substr(0, good.size() - 1), good.substr(0, good.size() - 3) + "\n",
+          std::string("zodikon glyphs 1\nG 97 4 -1 1 3 3 fff\n"), good + "G 98 1 1 1 2000 2000 0\n",
+          good + "G 98 1 1 1 2 2 x\n"}) {
+        std::ofstream(file, std::ios::trunc) << text;
+        ReloadStoredGlyphs();
+        EXPECT_EQ(StoredGlyph("face", 'a'), nullptr) << text;
+    }
 }
 
 } // namespace

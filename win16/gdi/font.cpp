@@ -6,6 +6,7 @@
 #include "gdi/font.h"
 
 #include "gdi/font_matches.h"
+#include "gdi/glyph_store.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -26,11 +27,14 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "win16/environment.h"
+
 namespace win16::gdi {
 
 struct FontFace::Impl {
     FT_Face face = nullptr;
     bool emboldened = false; // a bold request met by a regular face
+    std::string storeKey;    // the face's rendering among the glyphs kept between runs
     std::optional<Glyph> glyphs[256];
 
     ~Impl() {
@@ -337,6 +341,17 @@ RecentFaces& Recent() {
     return recent;
 }
 
+// Everything that decides a glyph's pixels: the face (its file as it is now),
+// the size, the emboldening, and FreeType with its properties.
+std::string StoreKey(FT_Library library, const Match& match, int pixelSize, bool emboldened) {
+    FT_Int major = 0, minor = 0, patch = 0;
+    FT_Library_Version(library, &major, &minor, &patch);
+    return match.file + " " + FileStamp(match.file) + " " + std::to_string(match.index) + " " +
+           std::to_string(pixelSize) + (emboldened ? " bold" : " as is") + " freetype " +
+           std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(patch) + " " +
+           environment::Variable("FREETYPE_PROPERTIES");
+}
+
 std::shared_ptr<FontFace> Realise(const LOGFONT& logical) {
     FT_Library library = Library();
     // The size decides the face only through the older-release choice, so
@@ -373,6 +388,7 @@ std::shared_ptr<FontFace> Realise(const LOGFONT& logical) {
     font->impl = std::make_shared<FontFace::Impl>();
     font->impl->face = face;
     font->impl->emboldened = emboldened;
+    font->impl->storeKey = StoreKey(library, *match, pixelSize, emboldened);
     std::strncpy(font->faceName, match->family.c_str(), LF_FACESIZE - 1);
     font->fontVersion = match->version;
     FillMetrics(*font, logical, pixelSize, face);
@@ -418,8 +434,15 @@ Glyph Render(FT_Face face, unsigned char c, bool embolden) {
 
 const Glyph& FontFace::glyph(unsigned char c) {
     std::optional<Glyph>& slot = impl->glyphs[c];
-    if (!slot)
-        slot = Render(impl->face, c, impl->emboldened);
+    if (slot)
+        return *slot;
+    if (const Glyph* stored = StoredGlyph(impl->storeKey, c)) {
+        slot = *stored;
+        return *slot;
+    }
+    slot = Render(impl->face, c, impl->emboldened);
+    if (impl->face)
+        StoreGlyph(impl->storeKey, c, *slot);
     return *slot;
 }
 

@@ -225,6 +225,10 @@ void RememberMatch(const std::string& request, const FaceMatch& match) {
     Write();
 }
 
+std::string FileStamp(const std::string& path) {
+    return Stamp(path);
+}
+
 void ReloadKnownMatches() {
     Known() = {};
 }

@@ -28,6 +28,9 @@ std::optional<FaceMatch> KnownMatch(const std::string& request);
 // Keeps fontconfig's answer for the runs to come.
 void RememberMatch(const std::string& request, const FaceMatch& match);
 
+// A file's time of change, size and inode as text; "-" when there is no file.
+std::string FileStamp(const std::string& path);
+
 // For tests: forget what was read, so that the file is read again as by a new
 // process, and how many answers the file gave so far.
 void ReloadKnownMatches();
