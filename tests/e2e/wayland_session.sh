@@ -42,10 +42,16 @@ fi
 mkdir -p "$work/run" "$work/home"
 chmod 700 "$work/run"
 [ "$(id -u)" = 0 ] && chown -R "$user" "$work/run" "$work/home"
+# In the sanitizer build, memory errors are found here as everywhere, but
+# leaks are looked for only on X11: on Wayland the program draws through
+# Mesa's EGL (its dispatch tables and the software driver's strings) and SDL
+# keeps a keymap for every keyboard that comes and goes (each wtype is one),
+# all held until the process ends, as SDL is not shut down at exit.
 as_user() {
     "${run_as[@]}" env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/run" \
         WAYLAND_DISPLAY="$socket" LANG=C.UTF-8 ZODIKON_HOME="$work/home" SDL_AUDIODRIVER=dummy \
-        "$@"
+        ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
+        LSAN_OPTIONS="detect_leaks=0" "$@"
 }
 printf 'xwayland disable\noutput HEADLESS-1 resolution 1024x768\n' >"$work/sway.conf"
 chmod 644 "$work/sway.conf"
