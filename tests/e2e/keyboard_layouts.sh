@@ -124,12 +124,14 @@ for entry in "${cases[@]}"; do
     }
 done
 
-# The left Alt opens the menus on every layout (here German), and Alt with
-# the key that has "-" opens the document window's system menu (French).
+# The left Alt opens the menus on every layout (here German), the right Alt
+# too where it is no AltGr (US), and Alt with the key that has "-" opens the
+# document window's system menu (French).
 bar="300x16+$((fx + 4))+$((fy + 23))"
 sysmenu="120x80+$((fx + 6))+$((fy + 58))"
 # (Escape twice leaves a menu of the bar, once a system menu.)
 for entry in "de|64+41|$bar|Alt+F did not open the File menu|Escape Escape" \
+    "us|108+41|$bar|the right Alt of the US layout, an Alt, did not open the File menu|Escape Escape" \
     "fr|64+15|$sysmenu|Alt+- did not open the Birth Information window's system menu|Escape"; do
     IFS='|' read -r layout keys area what escapes <<<"$entry"
     setxkbmap "$layout"
