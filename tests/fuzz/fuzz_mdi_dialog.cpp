@@ -51,6 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const BYTE* data, std::size_t size) {
             SendMessage(MdiClientWindow, WM_MDIDESTROY, window, 0);
     }
     win16::automation::RunUntilIdle(1000);
+    // An item without WS_CHILD is a top-level window owned by the frame, as
+    // it would be on the real system, and lives until the frame goes: the
+    // next input starts without it (each has a canvas of its own).
+    for (const win16::automation::WindowInfo& w : win16::automation::ListWindows())
+        if (w.parent == 0 && w.hwnd != FrameWindow && IsWindow(w.hwnd))
+            DestroyWindow(w.hwnd);
+    win16::automation::RunUntilIdle(1000);
     win16::UnregisterResourceTable(&entry);
     return 0;
 }
