@@ -6,6 +6,9 @@
 #include "dialogs/mdi_dialog.h"
 #include "ephemeris/chart.h"
 #include "horoscope/horoscope_window.h"
+#include "program/document_window.h"
+#include "program/program.h"
+#include "records/birth_info_window.h"
 #include "records/birth_record.h"
 #include "records/save_problem.h"
 #include "shell/preference.h"
@@ -53,6 +56,14 @@ static HWND FirstDocumentWindow() {
     return child;
 }
 
+BOOL MayCloseAllDocuments() {
+    for (const OpenDialogSlot& slot : OpenDialogTable)
+        if (slot.window != 0 && GetDialogKind(slot.window) == IDM_BIRTH_INFO &&
+            !IsClosing(slot.window))
+            return MayCloseBirthInfo(slot.window);
+    return TRUE;
+}
+
 void CloseAllDocuments() {
     ShowWindow(MdiClientWindow, SW_HIDE);
     while (HWND child = FirstDocumentWindow()) {
@@ -64,6 +75,8 @@ void CloseAllDocuments() {
 }
 
 void NewRecord(HWND frame) {
+    if (!MayCloseAllDocuments())
+        return;
     EnumChildWindows(frame, CLEARCONTROLS, 0);
     std::memset(CurrentRecordFile, 0, sizeof CurrentRecordFile);
     ClearChartTable();

@@ -79,7 +79,8 @@ static LRESULT FrameCommand(HWND frame, WPARAM command, LPARAM lParam) {
             SendMessage(MdiClientWindow, WM_MDIICONARRANGE, 0, 0);
             return 0;
         case IDM_CLOSE_ALL:
-            CloseAllDocuments();
+            if (MayCloseAllDocuments())
+                CloseAllDocuments();
             return 0;
         case IDM_SERIOUS:
         case IDM_SILLY:
@@ -105,7 +106,8 @@ LRESULT MDIFRAMEWNDPROC(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) 
             PostQuitMessage(0);
             return 0;
         case WM_CLOSE:
-            PostMessage(frame, WM_FRAMECLOSE, 0, 0);
+            if (MayCloseAllDocuments())
+                PostMessage(frame, WM_FRAMECLOSE, 0, 0);
             return 0;
         case WM_FRAMECLOSE:
             DestroyWindow(frame);

@@ -96,9 +96,16 @@ done
 shot typed-after-menus
 awk "BEGIN { exit !($after > $before) }" || fail "typed text did not reach the name field ($before, $after)"
 
+# Ann is typed and not saved: Alt+F4 asks first (a second window, the
+# question), and No ends the program.
 xdotool key alt+F4
+asking() { [ "$(xdotool search --onlyvisible --name '^Zodikon$' 2>/dev/null | wc -l)" -ge 2 ]; }
+for _ in $(seq 100); do asking && break; sleep 0.1; done
+asking || fail "Alt+F4 did not ask about the typing that is not saved"
+kill -0 $app_pid 2>/dev/null || fail "Alt+F4 ended the program without asking about the typing"
+xdotool key n
 for _ in $(seq 300); do kill -0 $app_pid 2>/dev/null || break; sleep 0.1; done
-kill -0 $app_pid 2>/dev/null && fail "the program did not end on Alt+F4"
+kill -0 $app_pid 2>/dev/null && fail "the program did not end on Alt+F4 and No"
 wait $app_pid
 app_pid=
 echo "keyboard menu: ok"

@@ -99,10 +99,14 @@ key -k Delete -P Control_L -k v -p Control_L -s 300 -k End -P Shift_L -k Home -p
 until_true "a pasted \"Łódź ok\" did not come back as \"?ód? ok\": \"$(as_user timeout 5 wl-paste -n 2>&1)\"" \
     clipboard_is "?ód? ok" ""
 
-# Alt+F4 ends the program, with status 0.
+# The name is typed and not saved: Alt+F4 asks first, and No ends the
+# program, with status 0.
 key -P Alt_L -k F4 -p Alt_L
+sleep 1
+kill -0 "$app_pid" 2>/dev/null || fail "Alt+F4 ended the program without asking about the typing"
+key -k n
 gone() { ! kill -0 "$app_pid" 2>/dev/null; }
-until_true "Alt+F4 did not end the program" gone
+until_true "Alt+F4 and No did not end the program" gone
 status=0
 wait "$app_pid" || status=$?
 [ "$status" = 0 ] || fail "the program ended with status $status: $(cat "$work/stderr")"

@@ -363,6 +363,34 @@ INSTANTIATE_TEST_SUITE_P(
                                [](HWND info) { PostMessage(info, WM_SYSCOMMAND, SC_CLOSE, 0); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The frame's commands that close every document window at once ask first
+// too: Cancel keeps the typing and the program, No lets it go.
+TEST_F(BirthInfoTest, CommandsThatCloseEveryWindowAskFirst) {
+    Start();
+    for (WORD command : {WORD{IDM_CLOSE_ALL}, WORD{IDM_NEW}, WORD{IDM_EXIT}}) {
+        SCOPED_TRACE(command);
+        if (Document(IDM_BIRTH_INFO) == 0)
+            Command(IDM_BIRTH_INFO);
+        HWND info = Document(IDM_BIRTH_INFO);
+        for (int id : {IDC_NAME, IDC_BIRTH_DATE, IDC_BIRTH_TIME})
+            SetDlgItemText(info, id, "");
+        Focus(info, IDC_NAME);
+        automation::TypeText("Ann\t122560\t0930\t");
+        Settle();
+        PostMessage(FrameWindow, WM_COMMAND, command, 0);
+        EXPECT_EQ(SettleAnswering(IDCANCEL), "Save the birth information of Ann?");
+        ASSERT_TRUE(IsWindow(FrameWindow));
+        ASSERT_TRUE(IsWindow(info));
+        EXPECT_EQ(ControlText(info, IDC_NAME), "Ann");
+        if (command == IDM_EXIT)
+            continue;
+        PostMessage(FrameWindow, WM_COMMAND, command, 0);
+        EXPECT_EQ(SettleAnswering(IDNO), "Save the birth information of Ann?");
+        EXPECT_FALSE(IsWindow(info));
+        EXPECT_EQ(Setting("Files", "Ann"), "");
+    }
+}
+
 TEST_F(BirthInfoTest, LoadedRecordFillsTheFieldsAndShowsItsHoroscope) {
     std::string record(58, '\0');
     record.replace(0, 4, "Dora");

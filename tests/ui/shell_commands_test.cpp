@@ -67,7 +67,9 @@ TEST_F(FrameCommandTest, NewClearsEverythingAndOpensOneEmptyBirthInformationWind
     Command(IDM_ABOUT);
     ASSERT_EQ(DocumentCount(), 3);
 
-    Command(IDM_NEW);
+    // The typing in Birth Information is not saved: New asks first.
+    PostMessage(FrameWindow, WM_COMMAND, IDM_NEW, 0);
+    EXPECT_EQ(SettleAnswering(IDNO), "Save the birth information of Someone?");
     EXPECT_EQ(DocumentCount(), 1);
     HWND fresh = Document(IDM_BIRTH_INFO);
     ASSERT_NE(fresh, 0);

@@ -67,7 +67,9 @@ TEST_F(NewUserTest, FirstSteps) {
     EXPECT_EQ(GetFocus(), GetDlgItem(info, IDC_BIRTHPLACE_BUTTON));
     EXPECT_STREQ(BirthRecord.birthTime, "09:30");
 
-    Command(IDM_NEW);
+    // Not saved (no birthplace yet): New asks, and No lets the typing go.
+    PostMessage(FrameWindow, WM_COMMAND, IDM_NEW, 0);
+    EXPECT_EQ(SettleAnswering(IDNO), "Save the birth information of Mary Smith?");
     info = Document(IDM_BIRTH_INFO);
     ASSERT_NE(info, 0);
     for (int field : {IDC_NAME, IDC_BIRTH_DATE, IDC_BIRTH_TIME})
