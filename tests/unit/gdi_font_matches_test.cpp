@@ -118,6 +118,34 @@ TEST_F(FontMatchesTest, AFileThatIsNotOursIsReadAsNoAnswers) {
     EXPECT_TRUE(KnownMatch("Arial/bold")) << "written anew";
 }
 
+// A cache file that is a device, a folder or far too large is read as none:
+// a link to /dev/zero must neither hang the start nor fill the memory.
+TEST_F(FontMatchesTest, CacheFilesThatAreNoOrdinaryFileOrTooLargeAreNotRead) {
+    const fs::path folder = fs::path(CacheFile()).parent_path();
+    const std::string glyphs = (folder / "glyphs").string();
+    struct Case {
+        const char* what;
+        void (*make)(const std::string& file);
+    };
+    const Case cases[] = {
+        {"a link to /dev/zero", [](const std::string& f) { fs::create_symlink("/dev/zero", f); }},
+        {"a folder", [](const std::string& f) { fs::create_directory(f); }},
+        {"32 MB of one line", [](const std::string& f) {
+             std::ofstream(f) << "zodikon font matches 1\n" << std::string(32u << 20, 'x');
+         }}};
+    for (const Case& c : cases) {
+        for (const std::string& file : {CacheFile(), glyphs}) {
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+            c.make(file);
+        }
+        ReloadKnownMatches();
+        EXPECT_FALSE(KnownMatch("Arial/bold")) << c.what;
+        win16::gdi::ReloadStoredGlyphs();
+        EXPECT_EQ(win16::gdi::StoredGlyph("face", 'a'), nullptr) << c.what;
+    }
+}
+
 } // namespace
 
 namespace {

@@ -8,11 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <vector>
 
+#include "kernel/paths.h"
+#include "kernel/regular_file.h"
 #include "win16/environment.h"
 
 namespace win16::gdi {
@@ -33,9 +34,12 @@ std::string HomeOr(const char* variable, const char* belowHome) {
     return home.empty() ? "" : home + belowHome;
 }
 
+// The file is read only up to this size: a larger one is not the program's.
+constexpr std::size_t kMostFileBytes = 1u << 20;
+
 std::string CacheFile() {
-    std::string folder = HomeOr("XDG_CACHE_HOME", "/.cache");
-    return folder.empty() ? "" : folder + "/zodikon/font-matches";
+    const std::string folder = paths::CacheDirectory();
+    return folder.empty() ? "" : folder + "/font-matches";
 }
 
 // A file's or folder's time of change, size and inode; "-" when there is none.
@@ -152,7 +156,10 @@ void Load() {
     known = {};
     known.loaded = true;
     known.fingerprint = Fingerprint();
-    std::ifstream in(CacheFile());
+    std::string text;
+    if (ReadRegularFile(CacheFile(), text, kMostFileBytes) != ReadResult::Read)
+        return;
+    std::istringstream in(text);
     std::string line, stored;
     if (!std::getline(in, line) || line != kFirstLine)
         return;

@@ -5,13 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
 
-#include "win16/environment.h"
+#include "kernel/paths.h"
+#include "kernel/regular_file.h"
 
 namespace win16::gdi {
 namespace {
@@ -24,15 +23,12 @@ constexpr int kMostSide = 1024;
 constexpr int kMostKeptPixels = 64 * 64;
 constexpr std::size_t kMostFaces = 48;
 
+// The file is read only up to this size: a larger one is not the program's.
+constexpr std::size_t kMostFileBytes = 16u << 20;
+
 std::string StoreFile() {
-    std::string folder = environment::Variable("XDG_CACHE_HOME");
-    if (folder.empty()) {
-        const std::string home = environment::Variable("HOME");
-        if (home.empty())
-            return "";
-        folder = home + "/.cache";
-    }
-    return folder + "/zodikon/glyphs";
+    const std::string folder = paths::CacheDirectory();
+    return folder.empty() ? "" : folder + "/glyphs";
 }
 
 using FaceGlyphs = std::map<unsigned char, Glyph>;
@@ -114,8 +110,9 @@ void Load() {
     Store& store = TheStore();
     store = {};
     store.loaded = true;
-    std::ifstream in(StoreFile(), std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text;
+    if (ReadRegularFile(StoreFile(), text, kMostFileBytes) != ReadResult::Read)
+        return;
     const std::string first = std::string(kFirstLine) + "\n";
     if (text.compare(0, first.size(), first) != 0)
         return;

@@ -47,6 +47,13 @@ std::string StateDirectory() {
     return base.empty() ? "" : base + "/zodikon";
 }
 
+std::string CacheDirectory() {
+    std::string base = environment::Variable("XDG_CACHE_HOME");
+    if (base.empty() && !environment::Variable("HOME").empty())
+        base = environment::Variable("HOME") + "/.cache";
+    return base.empty() ? "" : base + "/zodikon";
+}
+
 bool IsBare(const std::string& name) {
     return name.find('/') == std::string::npos;
 }

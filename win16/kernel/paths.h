@@ -13,6 +13,9 @@ std::string DataDirectory();
 // rewritten in place: $XDG_STATE_HOME/zodikon, even with ZODIKON_HOME, whose
 // folder may be one that refuses new files. Empty without either variable.
 std::string StateDirectory();
+// Where the program keeps what it can make again, to start faster:
+// $XDG_CACHE_HOME/zodikon (~/.cache/zodikon). Empty without either variable.
+std::string CacheDirectory();
 
 // A name without a directory part.
 bool IsBare(const std::string& name);
