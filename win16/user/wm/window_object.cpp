@@ -31,7 +31,9 @@ Window& Desktop() {
 HWND AddWindowObject(std::unique_ptr<Window> w) {
     Window* raw = w.get();
     HWND handle = Wm().windows.add(std::move(w));
-    raw->handle = handle;
+    // With every handle taken the table has let the window go.
+    if (handle != 0)
+        raw->handle = handle;
     return handle;
 }
 
