@@ -36,6 +36,10 @@ if [ "$(id -u)" = 0 ]; then
         id "$user" >/dev/null 2>&1 || fail "cannot make the test user $user"
     chmod 755 "$work"
     run_as=(runuser -u "$user" --)
+    # The build may lie in a folder that only root may enter (/root): the
+    # test user runs a copy of its own.
+    install -m 755 "$app" "$work/zodikon"
+    app=$work/zodikon
 else
     run_as=()
 fi
