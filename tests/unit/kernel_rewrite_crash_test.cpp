@@ -101,7 +101,7 @@ TEST_F(RewriteCrashTest, AKilledInPlaceWriterLeavesTheOldFileOrTheNew) {
 }
 
 // The journal itself: a complete one puts its bytes back before the file is
-// read; one cut short (its writer died before the rewrite began) is dropped
+// read, or at the start; one cut short (its writer died before the rewrite began) is dropped
 // and the file left alone.
 TEST_F(RewriteCrashTest, AJournalPutsBackOnlyWhatItKeptWhole) {
     const std::string file = path("qv.ini");
@@ -132,6 +132,12 @@ TEST_F(RewriteCrashTest, AJournalPutsBackOnlyWhatItKeptWhole) {
     char value[64];
     GetPrivateProfileString("S", "k", "", value, sizeof value, "qv.ini");
     EXPECT_STREQ(value, "old");
+    EXPECT_EQ(read(file), "[S]\nk=old\n");
+    EXPECT_EQ(journalName(), "");
+
+    // At the start, before anything reads the file.
+    leaveJournal("[S]\nk=new\n");
+    win16::RecoverRewrites();
     EXPECT_EQ(read(file), "[S]\nk=old\n");
     EXPECT_EQ(journalName(), "");
 
