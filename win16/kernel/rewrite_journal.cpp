@@ -154,12 +154,14 @@ bool PutBack(const Kept& kept) {
 }
 
 // A locked journal whose writer died: its bytes go back, then it goes.
-void Recover(int fd, const std::string& name, const std::string& folder) {
+// False when they could not go back: the journal stays.
+bool Recover(int fd, const std::string& name, const std::string& folder) {
     Kept kept;
     if (ReadJournal(fd, kept) && !PutBack(kept))
-        return;
+        return false;
     ::unlink(name.c_str());
     SyncFolder(folder);
+    return true;
 }
 
 } // namespace
@@ -177,7 +179,12 @@ bool RewriteJournal::begin(const std::string& path, int fd) {
         NoteFileError(errno, path, FileConcern::File);
         return false;
     }
-    RecoverRewrite(path);
+    // The old bytes of a writer that died go back first: the bytes kept now
+    // must be a whole file, and only one journal may speak for the file.
+    if (!RecoverRewrite(path)) {
+        NoteFileError(errno, path, FileConcern::File);
+        return false;
+    }
     const std::string name = JournalName(info);
     int error = EACCES;
     std::string refused;
@@ -261,11 +268,12 @@ void RewriteJournal::remove() {
     fd_ = -1;
 }
 
-void RecoverRewrite(const std::string& path) {
+bool RecoverRewrite(const std::string& path) {
     struct stat info;
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return;
+        return true;
     const std::string name = JournalName(info);
+    bool recovered = true;
     for (const std::string& folder : JournalFolders()) {
         const std::string journal = folder + "/" + name;
         if (::access(journal.c_str(), F_OK) != 0)
@@ -273,9 +281,16 @@ void RecoverRewrite(const std::string& path) {
         const int fd = LockJournal(journal, false);
         if (fd < 0)
             continue;
-        Recover(fd, journal, folder);
+        if (!Recover(fd, journal, folder)) {
+            const int error = errno;
+            recovered = false;
+            ::close(fd);
+            errno = error;
+            continue;
+        }
         ::close(fd);
     }
+    return recovered;
 }
 
 void RecoverRewrites() {

@@ -48,8 +48,9 @@ class RewriteJournal {
 };
 
 // Puts back the old content of the file at path when a writer died while
-// rewriting it in place; waits for a writer that is still at it.
-void RecoverRewrite(const std::string& path);
+// rewriting it in place; waits for a writer that is still at it. False, with
+// errno set, when a journal could not be put back (it stays for later).
+bool RecoverRewrite(const std::string& path);
 // The same for every journal in the program's folders, at the start.
 void RecoverRewrites();
 
