@@ -94,7 +94,10 @@ CalendarDate ReadDateFieldText(const char* text, const CalendarDate& shown) {
 
 void StepDateText(char text[DateFieldTextSize], CalendarDate& shown, bool forward) {
     FieldDay d = ReadFieldDay(text);
-    if (d.month < 1 || d.month > 12 || d.day < 1 || d.day > 31) {
+    // Four digits of a year far outside the field's (a typed 0000) are typed
+    // wrong too; a step just past 1900-2099 still steps on.
+    const bool yearTypedWrong = d.fullYear && (d.yy < -1 || d.yy > 200);
+    if (d.month < 1 || d.month > 12 || d.day < 1 || d.day > 31 || yearTypedWrong) {
         FormatDateFieldText(text, shown);
         d = ReadFieldDay(text);
     }

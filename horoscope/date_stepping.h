@@ -26,6 +26,7 @@ CalendarDate ReadDateFieldText(const char* text, const CalendarDate& shown);
 
 // One step of the arrow buttons: the day after (forward) or before the day in
 // text, written back into text (with four digits of the year when it had
-// them) and into shown. A text that holds no month 1-12 and day 1-31 (empty,
-// or typed wrong) steps from shown instead.
+// them) and into shown. A text that holds no month 1-12 and day 1-31, or
+// four digits of a year far from 1900-2099 (empty, or typed wrong), steps
+// from shown instead.
 void StepDateText(char text[DateFieldTextSize], CalendarDate& shown, bool forward);

@@ -117,6 +117,9 @@ TEST(DateField, ArrowsStepThroughMonthsYearsAndCenturies) {
         {"12/31/2049", Day(12, 31, 2049), true, "01/01/2050", "01/01/2050"},
         {"03/01/2000", Day(3, 1, 2000), false, "02/29/2000", "02/29/2000"},
         {"01/01/1900", Day(1, 1, 1900), false, "12/31/1899", "12/31/1899"},
+        // Four digits of a year the field refuses step from the day shown.
+        {"01/01/0000", Day(6, 15, 2026), false, "06/14/26", "06/14/2026"},
+        {"07/04/9999", Day(6, 15, 2026), true, "06/16/26", "06/16/2026"},
     };
     for (const Case& c : cases) {
         char text[DateFieldTextSize];
