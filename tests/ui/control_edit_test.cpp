@@ -139,7 +139,7 @@ int IndexAtLeftEdge(HWND edit) {
 }
 
 TEST_F(EditTest, AFieldScrollsSidewaysToKeepTheCaretInView) {
-    HWND edit = Add("EDIT", "", WS_BORDER | WS_TABSTOP, 20, 20, 60, 23, 10);
+    HWND edit = Add("EDIT", "", WS_BORDER | WS_TABSTOP, 20, 20, 62, 23, 10);
     RECT format;
     SendMessage(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
     int room = format.right - format.left;

@@ -1,6 +1,8 @@
 // The Birth Information window of the running program: the entry problems
 // and where they put the focus, the fields going into the record, and the
 // record coming into the fields.
+#include <algorithm>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -495,6 +497,128 @@ TEST_F(BirthInfoTest, ItsIconShowsNoneOfItsControls) {
     InvalidateRect(info, nullptr, TRUE);
     Settle();
     EXPECT_TRUE(shown == pixels());
+}
+
+// The black pixels of a text: its first and last column and how many.
+struct Ink {
+    int first = INT_MAX;
+    int last = -1;
+    int count = 0;
+    void add(int x) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+        ++count;
+    }
+};
+
+// The text as the field's font draws it with nothing around it.
+Ink InkOfText(HWND field, const std::string& text) {
+    constexpr int kWidth = 200, kHeight = 40, kAt = 10;
+    HDC screen = GetDC(0);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, kWidth, kHeight);
+    ReleaseDC(0, screen);
+    HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    HGDIOBJ oldFont = SelectObject(dc, static_cast<HFONT>(SendMessage(field, WM_GETFONT, 0, 0)));
+    RECT all{0, 0, kWidth, kHeight};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(0, 0, 0));
+    TextOut(dc, kAt, kAt, text.c_str(), static_cast<int>(text.size()));
+    Ink ink;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (GetPixel(dc, x, y) == RGB(0, 0, 0))
+                ink.add(x - kAt);
+    SelectObject(dc, oldFont);
+    SelectObject(dc, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return ink;
+}
+
+// The black pixels of a field's client area on the screen, by column of the
+// client area; `rows` gets the first and last row with ink.
+Ink InkOnScreen(HWND field, Ink* rows) {
+    RECT client;
+    GetClientRect(field, &client);
+    POINT origin{0, 0};
+    ClientToScreen(field, &origin);
+    Ink ink;
+    for (int y = 0; y < client.bottom; ++y)
+        for (int x = 0; x < client.right; ++x)
+            if (automation::PixelAt(origin.x + x, origin.y + y) == RGB(0, 0, 0)) {
+                ink.add(x);
+                rows->add(y);
+            }
+    return ink;
+}
+
+// Each field shows its whole text inside the well of the frame drawn on its
+// client area (shadow lines 2 and 3 pixels in at the top and left, the light
+// line 4 pixels in at the right and bottom): nothing of the text is drawn
+// over, cut off or scrolled away, and the caret and a click agree with it.
+TEST_F(BirthInfoTest, TheTypedTextsLieWholeInsideTheirFieldsFrames) {
+    HWND info = Start();
+    Focus(info, IDC_NAME);
+    automation::TypeText("Mary Smith");
+    automation::PressKey(VK_TAB);
+    automation::TypeText("01201990");
+    automation::PressKey(VK_TAB);
+    automation::TypeText("0930");
+    Settle();
+    HWND time = GetDlgItem(info, IDC_BIRTH_TIME);
+    ASSERT_EQ(GetFocus(), time);
+    // The caret after the last character: one column past the text's ink.
+    {
+        Ink rows;
+        const Ink ink = InkOnScreen(time, &rows);
+        POINT caret;
+        GetCaretPos(&caret);
+        EXPECT_GT(caret.x, ink.last - 1);
+        EXPECT_LE(caret.x, ink.last + 3);
+        RECT client;
+        GetClientRect(time, &client);
+        EXPECT_LT(caret.x, client.right - 4) << "the caret lies inside the well";
+        // A click a pixel into the first character puts the caret before it,
+        // and so does one a pixel into the last character.
+        HDC dc = GetDC(time);
+        HGDIOBJ old = SelectObject(dc, static_cast<HFONT>(SendMessage(time, WM_GETFONT, 0, 0)));
+        const int fourWide = LOWORD(GetTextExtent(dc, "09:3", 4));
+        SelectObject(dc, old);
+        ReleaseDC(time, dc);
+        const int origin = ink.first - InkOfText(time, "09:30").first;
+        POINT first{origin + 1, (rows.first + rows.last) / 2};
+        POINT last{origin + fourWide + 1, first.y};
+        ClientToScreen(time, &first);
+        ClientToScreen(time, &last);
+        automation::Click(first.x, first.y);
+        Settle();
+        EXPECT_EQ(LOWORD(SendMessage(time, EM_GETSEL, 0, 0)), 0);
+        automation::Click(last.x, last.y);
+        Settle();
+        EXPECT_EQ(LOWORD(SendMessage(time, EM_GETSEL, 0, 0)), 4);
+    }
+    automation::PressKey(VK_TAB); // to the birthplace button: no caret, no selection
+    Settle();
+    for (int id : {IDC_NAME, IDC_BIRTH_DATE, IDC_BIRTH_TIME}) {
+        HWND field = GetDlgItem(info, id);
+        const std::string text = ControlText(info, id);
+        RECT client;
+        GetClientRect(field, &client);
+        Ink rows;
+        const Ink shown = InkOnScreen(field, &rows);
+        const Ink alone = InkOfText(field, text);
+        ASSERT_GT(alone.count, 0) << text;
+        EXPECT_EQ(shown.count, alone.count) << text << ": every pixel of its ink is shown";
+        EXPECT_EQ(shown.last - shown.first, alone.last - alone.first) << text;
+        EXPECT_GE(shown.first, 4) << text;
+        EXPECT_LE(shown.last, client.right - 5) << text;
+        EXPECT_GE(rows.first, 4) << text;
+        EXPECT_LE(rows.last, client.bottom - 5) << text;
+    }
+    EXPECT_EQ(ControlText(info, IDC_BIRTH_DATE), "01/20/1990");
+    EXPECT_EQ(ControlText(info, IDC_BIRTH_TIME), "09:30");
 }
 
 // The frame fitted around a document window shows the window's whole

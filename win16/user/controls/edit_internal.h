@@ -38,6 +38,7 @@ struct Edit {
     HFONT font = 0;
     CharWidths widths{};
     int lineHeight = 16;
+    int internalLeading = 0; // the font's room for accents above its capitals
 
     std::vector<Line> lines{Line{}};
     int layoutWidth = -1;

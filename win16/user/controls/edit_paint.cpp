@@ -9,7 +9,11 @@ namespace win16::user::controls::edit_control {
 
 namespace {
 
-constexpr int kMarginX = 3;
+// The text keeps 4 pixels from the left and right of the client area: a
+// field may carry a sunken frame drawn inside its border, two lines deep on
+// the left (2 and 3 pixels in) and one on the right (4 in), and the text
+// stays clear of it.
+constexpr int kMarginX = 4;
 constexpr int kMultiLineMarginY = 2;
 
 using win16::user::edit::Width;
@@ -57,6 +61,7 @@ void MeasureFont(Edit& e) {
         TEXTMETRIC tm{};
         GetTextMetrics(dc, &tm);
         e.lineHeight = std::max(tm.tmHeight, 1);
+        e.internalLeading = std::clamp(tm.tmInternalLeading, 0, e.lineHeight - 1);
         for (int c = 0; c < 256; ++c) {
             char ch = static_cast<char>(c);
             e.widths[static_cast<std::size_t>(c)] = LOWORD(GetTextExtent(dc, &ch, 1));
@@ -74,7 +79,10 @@ RECT FormatRect(const Edit& e) {
         int lines = std::max(1, (client.bottom - r.top) / e.lineHeight);
         r.bottom = std::min(client.bottom, r.top + lines * e.lineHeight);
     } else {
-        r.top += std::max(0, (client.bottom - client.top - e.lineHeight) / 2);
+        // The letters (the line without the font's internal leading above
+        // them) are centred, so that descenders clear a frame drawn as deep
+        // at the bottom as at the top.
+        r.top += std::max(0, (client.bottom - client.top - e.lineHeight - e.internalLeading) / 2);
         r.bottom = std::min(client.bottom, r.top + e.lineHeight);
     }
     r.right = std::max(r.right, r.left);
