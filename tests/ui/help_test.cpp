@@ -234,6 +234,35 @@ TEST_F(HelpTest, TheViewerGoesWithItsOwner) {
     EXPECT_EQ(Viewer(), 0);
 }
 
+// The viewer opens three fifths of the screen in size, but never smaller
+// than that makes it on a 1024 x 768 screen (614 x 460) unless the screen is
+// too small: then it fills the screen but for a margin of 16 pixels, as on
+// the 512 x 384 that a 1024 x 768 display gives at twice the size.
+TEST_F(HelpTest, TheViewerOpensLargeEnoughToReadAndOnTheScreen) {
+    struct Case {
+        int width, height;
+        RECT viewer;
+    } cases[] = {
+        {1024, 768, {394, 16, 1008, 476}},  {512, 384, {16, 16, 496, 368}},
+        {640, 480, {16, 16, 624, 464}},     {800, 600, {170, 16, 784, 476}},
+        {1920, 1080, {752, 16, 1904, 664}}, {320, 200, {16, 16, 304, 184}},
+    };
+    owner_ = 0;
+    for (const Case& c : cases) {
+        StartHeadless(c.width, c.height);
+        ASSERT_TRUE(WinHelp(0, path_.c_str(), HELP_INDEX, 0));
+        Settle();
+        ASSERT_NE(Viewer(), 0);
+        const RECT r = Describe(Viewer()).rect;
+        EXPECT_EQ(r.left, c.viewer.left) << c.width << " x " << c.height;
+        EXPECT_EQ(r.top, c.viewer.top) << c.width << " x " << c.height;
+        EXPECT_EQ(r.right, c.viewer.right) << c.width << " x " << c.height;
+        EXPECT_EQ(r.bottom, c.viewer.bottom) << c.width << " x " << c.height;
+        if (c.width == 512)
+            ui::SaveShot("help-on-a-small-screen");
+    }
+}
+
 TEST_F(HelpTest, AMissingFileIsNamedInAMessageBox) {
     std::string shown;
     WhenIdle([&shown] {

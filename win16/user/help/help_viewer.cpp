@@ -482,6 +482,25 @@ std::string BaseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Where the viewer opens: at the top right of the work area, 16 pixels in,
+// three fifths of the screen in size. On a small screen (as a large scale
+// makes it) three fifths would show only a few lines, so the viewer is never
+// smaller than on a 1024 x 768 screen unless the work area is smaller still.
+RECT ViewerPlace() {
+    constexpr int kGap = 16;
+    constexpr int kLeastWidth = 614;
+    constexpr int kLeastHeight = 460;
+    const RECT work = win16::backend::Current().workArea();
+    const int roomX = std::max<int>(work.right - work.left - 2 * kGap, 1);
+    const int roomY = std::max<int>(work.bottom - work.top - 2 * kGap, 1);
+    const int width = std::min(std::max(GetSystemMetrics(SM_CXSCREEN) * 3 / 5, kLeastWidth), roomX);
+    const int height =
+        std::min(std::max(GetSystemMetrics(SM_CYSCREEN) * 3 / 5, kLeastHeight), roomY);
+    const int x = static_cast<int>(work.right) - kGap - width;
+    const int y = static_cast<int>(work.top) + kGap;
+    return RECT{x, y, x + width, y + height};
+}
+
 bool Open(HWND owner, const std::string& name) {
     Viewer& v = TheViewer();
     std::string path;
@@ -505,16 +524,13 @@ bool Open(HWND owner, const std::string& name) {
     if (IsWindow(v.hwnd))
         DestroyWindow(v.hwnd);
     RegisterViewerClass();
-    const int width = GetSystemMetrics(SM_CXSCREEN) * 3 / 5;
-    const int height = GetSystemMetrics(SM_CYSCREEN) * 3 / 5;
-    const int x = GetSystemMetrics(SM_CXSCREEN) - width - 16;
-    const int y = 16;
+    const RECT place = ViewerPlace();
     v = Viewer{};
     v.path = path;
     v.file = std::move(file);
-    const HWND hwnd =
-        CreateWindow(kViewerClass, caption.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, x, y,
-                     width, height, owner, MakeMenu(), 0, nullptr);
+    const HWND hwnd = CreateWindow(
+        kViewerClass, caption.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, place.left, place.top,
+        place.right - place.left, place.bottom - place.top, owner, MakeMenu(), 0, nullptr);
     if (!hwnd) {
         v = Viewer{};
         return false;
