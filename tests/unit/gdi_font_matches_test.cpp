@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +14,8 @@
 
 #include <unistd.h>
 
+#include "gdi/cache_sum.h"
+#include "gdi/font.h"
 #include "gdi/font_matches.h"
 #include "gdi/glyph_store.h"
 
@@ -24,6 +27,17 @@ using win16::gdi::KnownMatch;
 using win16::gdi::MatchesFromFile;
 using win16::gdi::ReloadKnownMatches;
 using win16::gdi::RememberMatch;
+
+std::string ReadText(const std::string& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A file's lines before its sum line.
+std::string Body(const std::string& text) {
+    const std::size_t last = text.rfind("\nsum ");
+    return last == std::string::npos ? text : text.substr(0, last + 1);
+}
 
 // A home and a cache folder of the test's own, and a face file in it.
 class FontMatchesTest : public ::testing::Test {
@@ -107,8 +121,8 @@ TEST_F(FontMatchesTest, AnyChangeBeneathTheAnswersSendsBackToFontconfig) {
 
 TEST_F(FontMatchesTest, AFileThatIsNotOursIsReadAsNoAnswers) {
     fs::create_directories(fs::path(CacheFile()).parent_path());
-    for (const char* text : {"", "zodikon font matches 1\n", "garbage\n--\nArial\tx\n",
-                             "zodikon font matches 1\n--\nArial/bold\t/x\tnot a number\n"}) {
+    for (const char* text : {"", "zodikon font matches 2\n", "garbage\n--\nArial\tx\n",
+                             "zodikon font matches 2\n--\nArial/bold\t/x\tnot a number\n"}) {
         std::ofstream(CacheFile(), std::ios::trunc) << text;
         ReloadKnownMatches();
         EXPECT_FALSE(KnownMatch("Arial/bold")) << text;
@@ -116,6 +130,95 @@ TEST_F(FontMatchesTest, AFileThatIsNotOursIsReadAsNoAnswers) {
     RememberMatch("Arial/bold", Match());
     ReloadKnownMatches();
     EXPECT_TRUE(KnownMatch("Arial/bold")) << "written anew";
+}
+
+// Answers that are not as the program keeps them: one naming a file that
+// was not there, given the right sum; one whose bytes changed on the disk.
+TEST_F(FontMatchesTest, AnswersThatAreNotAsKeptAreNotGiven) {
+    RememberMatch("Arial/bold", Match());
+    const std::string good = ReadText(CacheFile());
+    const std::string body = Body(good);
+    const std::string stamp = win16::gdi::FileStamp(face_);
+    ASSERT_NE(body.find(face_ + "\t"), std::string::npos);
+    ASSERT_NE(body.find(stamp), std::string::npos);
+    std::string missing = body;
+    missing.replace(missing.find(stamp), stamp.size(), "-");
+    missing.replace(missing.find(face_ + "\t"), face_.size(), (root_ / "Gone.ttf").string());
+    std::string changed = good;
+    changed.replace(changed.find("\t200\t"), 5, "\t100\t");
+    struct Case {
+        const char* what;
+        std::string text;
+        bool given;
+    } cases[] = {
+        {"as written", good, true},
+        {"a missing file, summed", missing + win16::gdi::SumLine(missing), false},
+        {"a weight changed on the disk", changed, false},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(CacheFile(), std::ios::trunc) << c.text;
+        ReloadKnownMatches();
+        EXPECT_EQ(KnownMatch("Arial/bold").has_value(), c.given) << c.what;
+    }
+}
+
+// A kept answer whose file is no face (replaced in place with its time and
+// size, or a cache file made to say so): the font is fontconfig's again, and
+// the answer is not kept for the next run.
+TEST_F(FontMatchesTest, AKeptAnswerThatIsNoFaceFallsBackToFontconfig) {
+    RememberMatch("Liberation Sans/regular/roman/any", {face_, 0, "Liberation Sans", 80, 1});
+    ReloadKnownMatches(); // as a new process
+    LOGFONT logical{};
+    logical.lfHeight = -23; // a size no other test realises
+    logical.lfWeight = FW_NORMAL;
+    logical.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+    std::strcpy(logical.lfFaceName, "Liberation Sans");
+    const HFONT font = CreateFontIndirect(&logical);
+    win16::gdi::FontFace& face = win16::gdi::RealiseFont(font);
+    EXPECT_STREQ(face.faceName, "Liberation Sans");
+    EXPECT_FALSE(face.glyph('H').ink.empty()) << "rendered from a real face";
+    EXPECT_EQ(ReadText(CacheFile()).find(face_), std::string::npos);
+    DeleteObject(font);
+    win16::gdi::ReloadStoredGlyphs(); // its glyphs are not for the folder of the next test
+}
+
+// A cache folder that is another user's, or a link of another's: nothing is
+// read from it and nothing written to it. One's own link is followed.
+TEST_F(FontMatchesTest, ACacheFolderOfAnotherUserIsNotUsed) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making files of another user takes root";
+    const uid_t other = 65534;
+    const fs::path cache = root_ / "cache/zodikon";
+    const fs::path elsewhere = root_ / "elsewhere";
+    struct Case {
+        const char* what;
+        bool folderOthers, linkOthers, used;
+    } cases[] = {
+        {"one's own link to one's own folder", false, false, true},
+        {"a link of another's", false, true, false},
+        {"a folder of another's", true, false, false},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(root_ / "cache");
+        fs::remove_all(elsewhere);
+        fs::create_directories(elsewhere);
+        fs::create_directories(cache.parent_path());
+        fs::create_symlink(elsewhere, cache);
+        win16::gdi::ReloadStoredGlyphs();
+        win16::gdi::StoreGlyph("face", 'a', win16::gdi::Glyph{5, 0, 1, 1, 1, {1}});
+        win16::gdi::SaveStoredGlyphs();
+        ASSERT_TRUE(fs::exists(elsewhere / "glyphs")) << c.what;
+        const int owned = c.folderOthers ? ::chown(elsewhere.c_str(), other, other)
+                          : c.linkOthers ? ::lchown(cache.c_str(), other, other)
+                                         : 0;
+        ASSERT_EQ(owned, 0) << c.what;
+        win16::gdi::ReloadStoredGlyphs(); // as a new process
+        EXPECT_EQ(win16::gdi::StoredGlyph("face", 'a') != nullptr, c.used) << c.what;
+        fs::remove(elsewhere / "glyphs");
+        win16::gdi::StoreGlyph("face", 'b', win16::gdi::Glyph{5, 0, 1, 1, 1, {1}});
+        win16::gdi::SaveStoredGlyphs();
+        EXPECT_EQ(fs::exists(elsewhere / "glyphs"), c.used) << c.what;
+    }
 }
 
 // A cache file that is a device, a folder or far too large is read as none:
@@ -195,23 +298,33 @@ TEST_F(GlyphStoreTest, GlyphsComeBackPixelForPixelInTheNextRun) {
     EXPECT_EQ(GlyphsFromFile(), 4);
 }
 
+// Files that are not as the program writes them, with a right sum (a
+// faulty writer's, or a made one) and without (bytes changed on the disk).
 TEST_F(GlyphStoreTest, AFileThatIsNotOursGivesNoGlyphs) {
     StoreGlyph("face", 'a', MakeGlyph(3, 3, 0));
     SaveStoredGlyphs();
     const std::string file = (root_ / "cache/zodikon/glyphs").string();
-    std::string good;
-    {
-        std::ifstream in(file);
-        good.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    const std::string good = ReadText(file);
+    const std::string body = Body(good);
+    ASSERT_NE(body, good);
+    auto summed = [](const std::string& text) { return text + win16::gdi::SumLine(text); };
+    std::string flipped = good;
+    flipped[body.size() - 2] ^= 1; // one bit of the ink
+    const std::string hundred = "G 98 1 1 1 100 100 " + std::string(2500, 'f') + "\n";
     for (const std::string& text :
          {std::string(), good.substr(0, good.size() - 1), good.substr(0, good.size() - 3) + "\n",
-          std::string("zodikon glyphs 1\nG 97 4 -1 1 3 3 fff\n"), good + "G 98 1 1 1 2000 2000 0\n",
-          good + "G 98 1 1 1 2 2 x\n"}) {
+          body, flipped, summed("zodikon glyphs 1\n" + body.substr(body.find('\n') + 1)),
+          summed(body.substr(0, body.size() - 1)), summed(body.substr(0, body.size() - 3) + "\n"),
+          summed("zodikon glyphs 2\nG 97 4 -1 1 3 3 fff\n"),
+          summed(body + "G 98 1 1 1 2000 2000 0\n"), summed(body + "G 98 1 1 1 2 2 x\n"),
+          summed(body + "G 98 -3 1 1 1 1 8\n"), summed(body + hundred)}) {
         std::ofstream(file, std::ios::trunc) << text;
         ReloadStoredGlyphs();
         EXPECT_EQ(StoredGlyph("face", 'a'), nullptr) << text;
     }
+    std::ofstream(file, std::ios::trunc) << summed(body + "F face\nG 98 1 1 1 1 1 8\n");
+    ReloadStoredGlyphs();
+    EXPECT_NE(StoredGlyph("face", 'b'), nullptr) << "a glyph added with its sum is read";
 }
 
 } // namespace

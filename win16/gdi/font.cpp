@@ -362,10 +362,16 @@ std::shared_ptr<FontFace> Realise(const LOGFONT& logical) {
     const int guessedSize = height < 0 ? -height : height * 2048 / 2288;
     std::optional<Match> match = library ? ResolveFace(logical, guessedSize) : std::nullopt;
     const char* asked = logical.lfFaceName[0] ? logical.lfFaceName : "the system font";
-    if (!match)
-        NoUsableFont(asked);
     FT_Face face = nullptr;
-    if (FT_New_Face(library, match->file.c_str(), match->index, &face) != 0)
+    if (match && FT_New_Face(library, match->file.c_str(), match->index, &face) != 0) {
+        // The answer may be a kept one whose file is no face now (replaced
+        // in place, or a cache file that is not as the program wrote it).
+        ForgetKnownMatches();
+        match = ResolveFace(logical, guessedSize);
+        if (match && FT_New_Face(library, match->file.c_str(), match->index, &face) != 0)
+            match.reset();
+    }
+    if (!match)
         NoUsableFont(asked);
     const int upem = face->units_per_EM ? face->units_per_EM : 2048;
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <vector>
 
+#include "gdi/cache_sum.h"
 #include "kernel/paths.h"
 #include "kernel/regular_file.h"
 #include "win16/environment.h"
@@ -19,7 +20,7 @@
 namespace win16::gdi {
 namespace {
 
-constexpr const char* kFirstLine = "zodikon font matches 1";
+constexpr const char* kFirstLine = "zodikon font matches 2";
 constexpr const char* kEndOfFingerprint = "--";
 
 std::string Variable(const char* name) {
@@ -146,6 +147,9 @@ bool ReadEntry(const std::string& line, std::string& request, Kept& kept) {
     kept.match.file = fields[1];
     kept.match.family = fields[3];
     kept.stamp = fields[6];
+    // An answer names a file that was there when it was kept.
+    if (kept.match.file.empty() || kept.stamp == Stamp(""))
+        return false;
     return std::sscanf(fields[2].c_str(), "%d", &kept.match.index) == 1 &&
            std::sscanf(fields[4].c_str(), "%d", &kept.match.weight) == 1 &&
            std::sscanf(fields[5].c_str(), "%d", &kept.match.version) == 1;
@@ -159,7 +163,10 @@ void Load() {
     std::string text;
     if (ReadRegularFile(CacheFile(), text, kMostFileBytes) != ReadResult::Read)
         return;
-    std::istringstream in(text);
+    const std::optional<std::string_view> body = CheckedBody(text);
+    if (!body)
+        return; // cut short or changed since it was written
+    std::istringstream in{std::string(*body)};
     std::string line, stored;
     if (!std::getline(in, line) || line != kFirstLine)
         return;
@@ -198,6 +205,7 @@ void Write() {
         text += request + "\t" + kept.match.file + "\t" + std::to_string(kept.match.index) + "\t" +
                 kept.match.family + "\t" + std::to_string(kept.match.weight) + "\t" +
                 std::to_string(kept.match.version) + "\t" + kept.stamp + "\n";
+    text += SumLine(text);
     const bool written =
         ::write(descriptor, text.data(), text.size()) == static_cast<ssize_t>(text.size());
     ::close(descriptor);
@@ -229,6 +237,16 @@ void RememberMatch(const std::string& request, const FaceMatch& match) {
     if (Unfit(request) || Unfit(match.file) || Unfit(match.family))
         return;
     known.entries[request] = {match, Stamp(match.file)};
+    Write();
+}
+
+void ForgetKnownMatches() {
+    KnownMatches& known = Known();
+    if (!known.loaded)
+        Load();
+    if (known.entries.empty())
+        return;
+    known.entries.clear();
     Write();
 }
 

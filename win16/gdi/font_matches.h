@@ -28,6 +28,10 @@ std::optional<FaceMatch> KnownMatch(const std::string& request);
 // Keeps fontconfig's answer for the runs to come.
 void RememberMatch(const std::string& request, const FaceMatch& match);
 
+// Gives up every kept answer, in the file too: one of them named a file that
+// turned out not to be a face, and fontconfig is asked again for all.
+void ForgetKnownMatches();
+
 // A file's time of change, size and inode as text; "-" when there is no file.
 std::string FileStamp(const std::string& path);
 

@@ -9,13 +9,14 @@
 #include <optional>
 #include <set>
 
+#include "gdi/cache_sum.h"
 #include "kernel/paths.h"
 #include "kernel/regular_file.h"
 
 namespace win16::gdi {
 namespace {
 
-constexpr const char* kFirstLine = "zodikon glyphs 1";
+constexpr const char* kFirstLine = "zodikon glyphs 2";
 // No glyph of a face up to the largest pixel size is wider or taller.
 constexpr int kMostSide = 1024;
 // What the file keeps: the glyphs of text sizes, of a bounded number of faces
@@ -86,7 +87,9 @@ bool ReadGlyph(const char* p, const char* end, unsigned char& c, Glyph& glyph) {
         !ReadNumber(p, end, glyph.left) || !ReadNumber(p, end, glyph.top) ||
         !ReadNumber(p, end, glyph.width) || !ReadNumber(p, end, glyph.height))
         return false;
-    if (code < 0 || code > 255 || glyph.width < 0 || glyph.height < 0 || p == end || *p != ' ')
+    // Only what the writer keeps: no advance backwards, no larger glyph.
+    if (code < 0 || code > 255 || glyph.advance < 0 || glyph.width < 0 || glyph.height < 0 ||
+        glyph.width * glyph.height > kMostKeptPixels || p == end || *p != ' ')
         return false;
     ++p;
     c = static_cast<unsigned char>(code);
@@ -110,18 +113,22 @@ void Load() {
     Store& store = TheStore();
     store = {};
     store.loaded = true;
-    std::string text;
-    if (ReadRegularFile(StoreFile(), text, kMostFileBytes) != ReadResult::Read)
+    std::string whole;
+    if (ReadRegularFile(StoreFile(), whole, kMostFileBytes) != ReadResult::Read)
         return;
+    const std::optional<std::string_view> checked = CheckedBody(whole);
+    if (!checked)
+        return; // cut short or changed since it was written
+    const std::string_view text = *checked;
     const std::string first = std::string(kFirstLine) + "\n";
-    if (text.compare(0, first.size(), first) != 0)
+    if (!text.starts_with(first))
         return;
     FaceGlyphs* face = nullptr;
     std::map<std::string, FaceGlyphs> faces;
     for (std::size_t at = first.size(); at < text.size();) {
         std::size_t newline = text.find('\n', at);
         if (newline == std::string::npos)
-            return; // cut short: none of it counts
+            return; // not a file of ours: none of it counts
         const char* line = text.data() + at;
         const char* end = text.data() + newline;
         at = newline + 1;
@@ -204,6 +211,7 @@ void SaveStoredGlyphs() {
                         InkText(glyph) + "\n";
         }
     }
+    text += SumLine(text);
     const bool written =
         ::write(descriptor, text.data(), text.size()) == static_cast<ssize_t>(text.size());
     ::close(descriptor);

@@ -50,4 +50,8 @@ void FillPattern(const PaintArea& area, const RECT& logical, const DevicePattern
 // Sets one pixel (canvas coordinates) when it lies in the area.
 void PlotPixel(const PaintArea& area, int cx, int cy, std::uint32_t pixel);
 
+struct Glyph;
+// Draws one glyph's ink with its pen position at (x, baseline), logical.
+void DrawGlyph(const PaintArea& area, const Glyph& glyph, int x, int baseline, std::uint32_t pixel);
+
 } // namespace win16::gdi

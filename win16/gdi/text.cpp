@@ -36,10 +36,14 @@ void FillSolid(const DeviceContext& dc, const PaintArea& area, const RECT& logic
     FillPattern(dc, area, logical, brush, PATCOPY);
 }
 
-// The ink of one glyph with its pen position at (x, baseline), logical.
-void DrawGlyph(const PaintArea& area, const Glyph& glyph, int x, int baseline,
-               std::uint32_t pixel) {
-    if (glyph.ink.empty())
+} // namespace
+
+// The ink of one glyph with its pen position at (x, baseline), logical; only
+// within the area's rectangles, wherever the glyph's box says it is.
+void win16::gdi::DrawGlyph(const PaintArea& area, const Glyph& glyph, int x, int baseline,
+                           std::uint32_t pixel) {
+    if (glyph.ink.empty() || glyph.width <= 0 || glyph.height <= 0 ||
+        glyph.ink.size() != static_cast<std::size_t>(glyph.width) * glyph.height)
         return;
     const RECT box{x + glyph.left + area.origin.x, baseline - glyph.top + area.origin.y,
                    x + glyph.left + glyph.width + area.origin.x,
@@ -58,6 +62,8 @@ void DrawGlyph(const PaintArea& area, const Glyph& glyph, int x, int baseline,
         }
     }
 }
+
+namespace {
 
 // Draws a run of text with its cell's top-left corner at (x, top), logical;
 // the background is the caller's. Returns the run's width.

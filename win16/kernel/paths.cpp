@@ -51,7 +51,20 @@ std::string CacheDirectory() {
     std::string base = environment::Variable("XDG_CACHE_HOME");
     if (base.empty() && !environment::Variable("HOME").empty())
         base = environment::Variable("HOME") + "/.cache";
-    return base.empty() ? "" : base + "/zodikon";
+    if (base.empty())
+        return "";
+    const std::string folder = base + "/zodikon";
+    // Another user's folder, or a link of another's to one, could hand the
+    // program any bytes and take what it writes: the caches are then not kept.
+    struct stat info;
+    if (::lstat(folder.c_str(), &info) != 0)
+        return folder; // made when first written
+    if (S_ISLNK(info.st_mode) && info.st_uid != ::geteuid())
+        return "";
+    if (::stat(folder.c_str(), &info) == 0 &&
+        (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()))
+        return "";
+    return folder;
 }
 
 bool IsBare(const std::string& name) {

@@ -14,7 +14,8 @@ std::string DataDirectory();
 // folder may be one that refuses new files. Empty without either variable.
 std::string StateDirectory();
 // Where the program keeps what it can make again, to start faster:
-// $XDG_CACHE_HOME/zodikon (~/.cache/zodikon). Empty without either variable.
+// $XDG_CACHE_HOME/zodikon (~/.cache/zodikon). Empty without either variable,
+// and when that folder (or a link to it) is not the user's own.
 std::string CacheDirectory();
 
 // A name without a directory part.
