@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "gdi/cache_sum.h"
@@ -296,6 +297,45 @@ TEST_F(GlyphStoreTest, GlyphsComeBackPixelForPixelInTheNextRun) {
     EXPECT_EQ(StoredGlyph("face A 14", 'a'), nullptr) << "another size is another face";
     EXPECT_EQ(StoredGlyph("face A 13", 'z'), nullptr);
     EXPECT_EQ(GlyphsFromFile(), 4);
+}
+
+// Two programs ending at once write the file together: each writes a whole
+// file beside it and renames it over the old, so that a start meanwhile
+// reads one of them whole, never a mixture or a part.
+TEST_F(GlyphStoreTest, WritersAtOnceLeaveAWholeFileForEachReader) {
+    const std::string file = (root_ / "cache/zodikon/glyphs").string();
+    std::vector<pid_t> writers;
+    for (int w = 0; w < 2; ++w) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (int round = 0; round < 200; ++round) {
+                ReloadStoredGlyphs();
+                StoreGlyph("face " + std::to_string(w), static_cast<unsigned char>(round),
+                           MakeGlyph(9, 13, round));
+                SaveStoredGlyphs();
+            }
+            ::_exit(0);
+        }
+        writers.push_back(pid);
+    }
+    int reads = 0, whole = 0;
+    for (bool running = true; running;) {
+        running = false;
+        for (const pid_t pid : writers)
+            running |= ::waitpid(pid, nullptr, WNOHANG) == 0;
+        const std::string text = ReadText(file);
+        if (text.empty())
+            continue; // none written yet
+        ++reads;
+        whole += win16::gdi::CheckedBody(text).has_value();
+    }
+    EXPECT_GT(reads, 0);
+    EXPECT_EQ(whole, reads);
+    // The last to rename wins: what the other added after the last's read is
+    // rendered again in the next run.
+    ReloadStoredGlyphs();
+    EXPECT_TRUE(StoredGlyph("face 0", 199) || StoredGlyph("face 1", 199));
 }
 
 // Files that are not as the program writes them, with a right sum (a
