@@ -2,6 +2,7 @@
 // backend reports it, and how the layer follows: moves, closes of a named
 // window, the focus going to another program and back, a key used up by the
 // program typing nothing, and the PRIMARY selection of edit fields.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,108 @@ TEST_F(DesktopEventsTest, LeavingForAnotherProgramEndsMenusAndHeldKeys) {
     FromDesktop(Kind::Activated, frame);
     EXPECT_EQ(seen, (std::vector<Seen>{{frame, WM_NCACTIVATE, TRUE}}));
     EXPECT_EQ(GetActiveWindow(), frame);
+}
+
+// Alt pressed and let go alone opens the menu bar, but only when nothing
+// came between the two: a window manager that takes Alt+F4 for itself
+// leaves the program the press, then a close request, then the release.
+TEST_F(DesktopEventsTest, AnAltReleaseAfterTheDesktopActedIsNoAltTap) {
+    struct Case {
+        const char* between;
+        std::function<void(HWND frame, HWND help)> act;
+        bool opensMenu;
+    };
+    const Case cases[] = {
+        {"nothing", [](HWND, HWND) {}, true},
+        {"a close request", [](HWND, HWND help) { FromDesktop(Kind::Close, help); }, false},
+        {"the help window going, its owner active again",
+         [](HWND, HWND help) { DestroyWindow(help); }, false},
+        {"an activation", [](HWND frame, HWND) { FromDesktop(Kind::Activated, frame); }, false},
+        {"a move",
+         [](HWND, HWND help) {
+             FromDesktop(Kind::Placed, help, RECT{310, 50, 510, 200});
+         },
+         false},
+        {"a click",
+         [](HWND, HWND help) {
+             POINT p = CentreOf(help);
+             win16::automation::Click(p.x, p.y);
+             RunUntilIdle();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        HWND frame = TopLevel("Frame", 20);
+        HWND help = TopLevel("Help", 300, frame);
+        SetActiveWindow(help);
+        RunUntilIdle();
+        seen.clear();
+        KeyDown(VK_MENU);
+        RunUntilIdle();
+        c.act(frame, help);
+        KeyUp(VK_MENU);
+        RunUntilIdle();
+        bool menu = false;
+        for (const Seen& s : Commands())
+            menu = menu || s.wParam == SC_KEYMENU;
+        EXPECT_EQ(menu, c.opensMenu) << "Alt, then " << c.between << ", then Alt let go";
+        PressKey(VK_ESCAPE);
+        PressKey(VK_ESCAPE);
+        RunUntilIdle();
+        // The next tap is a tap again.
+        seen.clear();
+        PressKey(VK_MENU);
+        RunUntilIdle();
+        EXPECT_EQ(Commands().size(), 1u) << c.between;
+        PressKey(VK_ESCAPE);
+        PressKey(VK_ESCAPE);
+        RunUntilIdle();
+        DestroyWindow(help);
+        DestroyWindow(frame);
+        RunUntilIdle();
+    }
+}
+
+// The question that a close request asks (save the typing?) comes up with
+// no menu of its own open, and its keys answer it.
+TEST_F(DesktopEventsTest, TheQuestionOfACloseWithAltHeldAnswersItsKeys) {
+    static int answer = 0;
+    answer = 0;
+    RegisterTestClass("Asking", [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_CLOSE) {
+            answer = MessageBox(hwnd, "Save the changes?", "Question", MB_YESNOCANCEL);
+            return LRESULT{0};
+        }
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    });
+    HWND frame = CreateWindow("Asking", "Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 40, 300, 200,
+                              0, 0, 0, nullptr);
+    HWND edit = CreateWindow("EDIT", "Una", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 200, 23,
+                             frame, 0, 0, nullptr);
+    SetActiveWindow(frame);
+    SetFocus(edit);
+    RunUntilIdle();
+    KeyDown(VK_MENU); // Alt+F4, the F4 taken by the window manager
+    InputEvent close;
+    close.kind = Kind::Close;
+    close.window = frame;
+    win16::backend::QueueInput(close);
+    bool menuOpen = true;
+    WhenIdle([] { KeyUp(VK_MENU); });
+    WhenIdle([&] {
+        menuOpen = false;
+        for (const WindowInfo& w : ListWindows())
+            menuOpen = menuOpen || (w.className == "#32768" && w.visible);
+        TypeText("n");
+    });
+    // Should N not have answered: out of the menu and the box.
+    WhenIdle([] { PressKey(VK_ESCAPE); });
+    WhenIdle([] { PressKey(VK_ESCAPE); });
+    RunUntilIdle();
+    EXPECT_FALSE(menuOpen) << "the question opened with a menu dropped down";
+    EXPECT_EQ(answer, IDNO);
+    DestroyWindow(frame);
+    RunUntilIdle();
 }
 
 // A key's text arrives apart from the key (SDL's text input): it counts only

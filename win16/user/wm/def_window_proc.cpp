@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "backend/backend.h"
+#include "user/wm/input.h"
 #include "user/wm/nonclient.h"
 #include "user/wm/nonclient_hooks.h"
 #include "user/wm/paint.h"
@@ -190,14 +191,7 @@ LRESULT SysCommand(Window& w, WPARAM command, LPARAM lParam) {
     return 0;
 }
 
-// The last system key pressed: Alt let go right after Alt opens the menu.
-int& LastSystemKey() {
-    static int key = 0;
-    return key;
-}
-
 LRESULT SysKeyDown(Window& w, WPARAM key, LPARAM lParam) {
-    LastSystemKey() = key;
     bool alt = (lParam & (1 << 29)) != 0;
     if (alt && key == VK_F4) {
         HWND top = TopLevelOf(w).handle;
@@ -208,7 +202,7 @@ LRESULT SysKeyDown(Window& w, WPARAM key, LPARAM lParam) {
 
 LRESULT SysKeyUp(Window& w, WPARAM key) {
     // Alt or F10 pressed and let go alone opens the menu bar.
-    if ((key == VK_MENU || key == VK_F10) && LastSystemKey() == static_cast<int>(key))
+    if ((key == VK_MENU || key == VK_F10) && TakeKeyTap(static_cast<int>(key)))
         SendMessage(TopLevelOf(w).handle, WM_SYSCOMMAND, SC_KEYMENU, 0);
     return 0;
 }

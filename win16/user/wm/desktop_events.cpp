@@ -4,6 +4,7 @@
 #include "user/wm/desktop_events.h"
 
 #include "user/wm/focus.h"
+#include "user/wm/input.h"
 #include "user/wm/input_state.h"
 #include "user/wm/nonclient_hooks.h"
 #include "user/wm/window_object.h"
@@ -59,6 +60,9 @@ void Deactivated() {
 namespace win16::user {
 
 void TakeDesktopEvent(const backend::InputEvent& e) {
+    // Alt held while the window manager acted (it took the F4 of Alt+F4):
+    // its release is no tap, wherever the focus is by then.
+    BreakKeyTap();
     if (e.kind == Kind::Deactivated) {
         Deactivated();
         return;

@@ -129,6 +129,8 @@ bool MouseMessage(const InputEvent& e, MSG* msg) {
     InputState& in = Input();
     SetCursorPosition(e.pt);
     bool down = e.kind == Kind::ButtonDown, up = e.kind == Kind::ButtonUp;
+    if (down)
+        BreakKeyTap();
     if (down || up)
         SetKeyDown(ButtonKey(e.button), down);
     if (TrackingTakes(e))
@@ -220,6 +222,24 @@ bool WheelMessage(const InputEvent& e, MSG* msg) {
 
 // --- Keys ------------------------------------------------------------------
 
+// Follows Alt and F10 from press to release for DefWindowProc: a press of
+// either starts a tap (its repeats go on with it), any other press ends it,
+// and the release completes it only where the press went.
+void FollowKeyTap(const InputEvent& e, bool wasDown, HWND target) {
+    InputState& in = Input();
+    const int vk = e.virtualKey;
+    const bool tapping = vk == VK_MENU || vk == VK_F10;
+    if (e.kind == Kind::KeyDown) {
+        if (wasDown && vk == in.tapKey)
+            return;
+        in.tapKey = tapping ? vk : 0;
+        in.tapWindow = target;
+    } else if (e.kind == Kind::KeyUp) {
+        in.tappedKey = tapping && vk == in.tapKey && target == in.tapWindow ? vk : 0;
+        in.tapKey = 0;
+    }
+}
+
 bool KeyMessage(const InputEvent& e, MSG* msg) {
     InputState& in = Input();
     if (e.kind == Kind::KeyDown) {
@@ -239,8 +259,11 @@ bool KeyMessage(const InputEvent& e, MSG* msg) {
         SetKeyDown(e.virtualKey, down);
     HWND focus = GetFocus();
     HWND target = focus ? focus : GetActiveWindow();
-    if (!target)
+    if (!target) {
+        BreakKeyTap();
         return false;
+    }
+    FollowKeyTap(e, wasDown, target);
     bool alt = Down(VK_MENU);
     bool system =
         (alt && !Down(VK_CONTROL)) || !focus || e.virtualKey == VK_F10 || e.virtualKey == VK_MENU;
@@ -365,6 +388,7 @@ bool TakeInputMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove)
                 made = !TrackingTakes(e) && KeyMessage(e, msg);
                 break;
             case Kind::Quit:
+                BreakKeyTap();
                 if (HWND active = GetActiveWindow())
                     PostMessage(active, WM_SYSCOMMAND, SC_CLOSE, 0);
                 else
@@ -390,6 +414,17 @@ BYTE TakenKeyCharacter() {
 
 void NoteKeyTranslated() {
     Input().translatedKeyPress = Input().takenKeyPress;
+}
+
+void BreakKeyTap() {
+    Input().tapKey = 0;
+    Input().tapWindow = 0;
+}
+
+bool TakeKeyTap(int virtualKey) {
+    const bool tapped = virtualKey != 0 && Input().tappedKey == virtualKey;
+    Input().tappedKey = 0;
+    return tapped;
 }
 
 } // namespace win16::user

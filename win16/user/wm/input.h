@@ -15,5 +15,13 @@ void NoteKeyTranslated();
 // The character that the keyboard's layout gives for the key press last
 // taken from the queue; 0 when the display did not say.
 BYTE TakenKeyCharacter();
+// Alt (or F10) pressed and let go is a tap only with nothing between the
+// press and the release, both seen by the same window. Whatever comes
+// between (another key, a click, anything the window manager does) makes
+// the release an ordinary one.
+void BreakKeyTap();
+// The key release being handled ends a tap of that key: the menu bar
+// opens. Asked once per release.
+bool TakeKeyTap(int virtualKey);
 
 } // namespace win16::user

@@ -46,6 +46,11 @@ struct InputState {
     unsigned takenKeyPress = 0;
     unsigned translatedKeyPress = 0;
     BYTE takenKeyCharacter = 0; // the layout's character for the taken press
+    // Alt or F10 pressed with nothing after it yet, and the window its press
+    // went to: let go there before anything else happens, it is a tap.
+    int tapKey = 0;
+    HWND tapWindow = 0;
+    int tappedKey = 0; // the release just taken ended a tap of this key
 };
 
 // input_state.cpp: the keys and buttons held, and the pointer.
