@@ -224,13 +224,29 @@ xdotool mousemove $((X + WIDTH - $(s 13))) $((Y + $(s 11))) click 1
 restored() { geometry "$frame"; [ "$X" = 40 ] && [ "$Y" = 40 ]; }
 until_true "the restore box did not restore the frame" restored
 
+# --- Alt+F4 on the help viewer: where the window manager takes the F4, only
+# Alt reaches the program, and its release must open no menu in the frame.
+xdotool key alt+h t
+help=$(wait_window '^Zodikon Help$') || fail "no help viewer"
+wmctrl -ia "$help"
+until_true "the help viewer did not get the focus" is_active "$help"
+xdotool key alt+F4
+help_gone() { ! xdotool search --name '^Zodikon Help$'; }
+until_true "Alt+F4 did not close the help viewer" help_gone
+until_true "the frame did not get the focus after the help viewer" is_active "$frame"
+sleep 0.3
+bar_is "$bar_closed" || fail "Alt+F4 on the help viewer left the frame's menu bar highlighted"
+xdotool key End
+before=$(darkness "$field")
+xdotool type --delay 30 "abc"
+until_true "after Alt+F4 on the help viewer, typing was lost" darker_than "$field" "$before"
+
 # --- The help viewer closed by the window manager while the frame is active.
 xdotool key alt+h t
 help=$(wait_window '^Zodikon Help$') || fail "no help viewer"
 wmctrl -ia "$frame"
 until_true "the frame did not get the focus over the help viewer" is_active "$frame"
 wmctrl -i -c "$help"
-help_gone() { ! xdotool search --name '^Zodikon Help$'; }
 until_true "the window manager's close did not close the help viewer" help_gone
 alive || fail "closing the help viewer ended the program"
 
@@ -266,6 +282,26 @@ kill -HUP "$app_pid"
 for _ in $(seq 10); do gone && break; sleep 0.1; done
 gone || fail "SIGHUP with a menu open did not end the program within a second"
 { wait "$app_pid"; } 2>/dev/null || true
+
+# --- Alt+F4 with unsaved typing: the question comes up with no menu of its
+# own dropped down (the Alt's release is no tap), and N answers No.
+start_app
+geometry "$frame"
+xdotool mousemove $((X + $(s 150))) $((Y + $(s 87))) click 1
+xdotool type --delay 30 "Una"
+sleep 0.3
+xdotool key alt+F4
+until_true "Alt+F4 with unsaved typing asked no question" box
+menu_open() { for w in $(xdotool search --pid "$app_pid"); do
+    xprop -id "$w" _NET_WM_WINDOW_TYPE | grep -q POPUP_MENU && is_viewable "$w" && return 0
+done; return 1; }
+sleep 0.5
+menu_open && fail "the question after Alt+F4 opened with a menu dropped down"
+xdotool key n
+until_true "N did not answer the question after Alt+F4" gone
+status=0
+wait "$app_pid" || status=$?
+[ "$status" = 0 ] || fail "answering No ended the program with status $status"
 
 # --- The window manager closes the frame while the help viewer is active:
 # the program ends, with status 0 and nothing on stderr.
