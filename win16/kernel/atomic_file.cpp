@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "kernel/durable_writes.h"
 #include "kernel/file_error.h"
 #include "kernel/paths.h"
 #include "kernel/rewrite_journal.h"
@@ -78,36 +79,6 @@ bool PlaceNewFile(const std::string& staged, const std::string& target) {
     if (::link(staged.c_str(), target.c_str()) != 0)
         return false;
     ::unlink(staged.c_str());
-    return true;
-}
-
-// The folder's new entry reaches the disk too; some file systems cannot sync a folder.
-bool SyncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return true;
-    const bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
-    const int error = errno;
-    ::close(fd);
-    errno = error;
-    return ok;
-}
-
-bool WriteAll(int fd, const char* bytes, std::size_t size, off_t at) {
-    while (size > 0) {
-        const ssize_t n = at < 0 ? ::write(fd, bytes, size) : ::pwrite(fd, bytes, size, at);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        bytes += n;
-        size -= static_cast<std::size_t>(n);
-        if (at >= 0)
-            at += n;
-    }
     return true;
 }
 

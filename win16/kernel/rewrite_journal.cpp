@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "kernel/durable_writes.h"
 #include "kernel/file_error.h"
 #include "kernel/paths.h"
 #include "kernel/regular_file.h"
@@ -50,31 +51,7 @@ std::uint64_t Checksum(const std::string& path, const std::string& bytes) {
 }
 
 bool WriteAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n =
-            ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-bool SyncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return true;
-    const bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
-    const int error = errno;
-    ::close(fd);
-    errno = error;
-    return ok;
+    return win16::WriteAll(fd, bytes.data(), bytes.size(), 0);
 }
 
 // The journal under name, opened and locked (waiting for its writer), or -1
