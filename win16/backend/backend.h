@@ -34,6 +34,7 @@ struct Placement {
     RECT rect{0, 0, 0, 0}; // on the virtual screen
     bool visible = false;
     bool minimized = false; // iconified by the window manager, where there is one
+    bool maximized = false; // maximized, by the layer itself or by the window manager
     bool resizable = false; // has a sizing border
     // A popup menu: placed where the layer puts it, never in a task bar.
     bool popupMenu = false;

@@ -29,12 +29,14 @@ struct InputEvent {
         Char,
         Quit,
         // What the window manager did to the top-level window `window`:
-        Placed,     // moved or sized it to `rect`
-        Close,      // the user asked to close it
-        Minimized,  // iconified it
-        Restored,   // brought it back from the icon
-        Activated,  // gave it the keyboard focus, from another program or window
-        Deactivated // the focus went to another program
+        Placed,      // moved or sized it to `rect`
+        Close,       // the user asked to close it
+        Minimized,   // iconified it
+        Restored,    // brought it back from the icon
+        Maximized,   // maximized it, filling `rect`
+        Unmaximized, // gave it back its normal state, at `rect`
+        Activated,   // gave it the keyboard focus, from another program or window
+        Deactivated  // the focus went to another program
     };
     Kind kind = Kind::MouseMove;
     POINT pt{0, 0};     // screen position (mouse events)
@@ -50,7 +52,7 @@ struct InputEvent {
     // key the program used up types nothing; 0 for text from no known key.
     unsigned keyPress = 0;
     HWND window = 0;       // the window manager's events
-    RECT rect{0, 0, 0, 0}; // Placed
+    RECT rect{0, 0, 0, 0}; // Placed, Maximized, Unmaximized
     DWORD time = 0;        // milliseconds, on the clock of GetTickCount
 };
 

@@ -37,6 +37,9 @@ void SdlWindowEvents::handle(const SDL_WindowEvent& e, DWORD time) {
     SdlShown& s = *found;
     switch (e.event) {
         case SDL_WINDOWEVENT_MOVED:
+            // A move that comes with maximizing or its end is told with it.
+            if (!s.minimized && followMaximized(s, time))
+                return;
             if (s.minimized || s.moves.isEcho(e.data1, e.data2))
                 return;
             in.kind = InputEvent::Kind::Placed;
@@ -45,6 +48,8 @@ void SdlWindowEvents::handle(const SDL_WindowEvent& e, DWORD time) {
                      Unscaled(e.data2, scale_) - s.rect.top);
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (!s.minimized && followMaximized(s, time))
+                return;
             if (s.minimized || s.sizes.isEcho(e.data1, e.data2))
                 return;
             // SDL reports the size; where the window manager put it at the
@@ -68,9 +73,12 @@ void SdlWindowEvents::handle(const SDL_WindowEvent& e, DWORD time) {
                 followPlace(s, time, false);
             return;
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_EXPOSED:
             followState(s, time);
+            if (!s.minimized)
+                followMaximized(s, time);
             return;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             keyboard_.focusArrived();
@@ -131,6 +139,54 @@ void SdlWindowEvents::followState(SdlShown& s, DWORD time) {
     QueueInput(in);
 }
 
+// Maximized by the window manager or not, as the desktop has the window
+// (_NET_WM_STATE where X11 tells it, else SDL's own view): the layer takes
+// the window into that state at the place the desktop gave it, before any
+// move or size that came with it, so that the normal place it remembers is
+// the one from before. A window that the layer asked to be given back
+// gets a moment for it; if the window manager keeps it maximized, so does
+// the layer. True when the state changed.
+bool SdlWindowEvents::followMaximized(SdlShown& s, DWORD time) {
+    if (!s.window || !s.visible || s.popupMenu)
+        return false;
+    const DesktopView view = DesktopViewOf(s.window);
+    bool maximized;
+    SDL_Rect place;
+    if (view.known) {
+        if (!view.mapped)
+            return false;
+        maximized = view.maximized;
+        place = view.place;
+    } else {
+        maximized = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_MAXIMIZED) != 0;
+        SDL_GetWindowPosition(s.window, &place.x, &place.y);
+        SDL_GetWindowSize(s.window, &place.w, &place.h);
+    }
+    if (s.unmaximizeAskedAt) {
+        if (!maximized) {
+            s.unmaximizeAskedAt = 0; // carried out
+            return false;
+        }
+        if (SDL_GetTicks() - s.unmaximizeAskedAt < kStateGraceMs)
+            return false;
+        s.unmaximizeAskedAt = 0; // refused
+    }
+    if (maximized == s.desktopMaximized)
+        return false;
+    s.desktopMaximized = maximized;
+    const int left = Unscaled(place.x, scale_), top = Unscaled(place.y, scale_);
+    // Later moves and sizes are measured from here.
+    s.rect =
+        RECT{left, top, left + std::max(1, place.w / scale_), top + std::max(1, place.h / scale_)};
+    InputEvent in;
+    in.time = time;
+    in.window = s.hwnd;
+    in.kind = maximized ? InputEvent::Kind::Maximized : InputEvent::Kind::Unmaximized;
+    in.rect = s.rect;
+    QueueInput(in);
+    return true;
+}
+
 // Where the window is on the screen, when the window manager has put it
 // somewhere that SDL did not report (the first place, or a tiling).
 void SdlWindowEvents::followPlace(SdlShown& s, DWORD time, bool sized) {
@@ -167,6 +223,9 @@ void SdlWindowEvents::noticeRefusedStates(DWORD time) {
     for (SdlShown* s : windows_.all()) {
         if (s->stateAskedAt && SDL_GetTicks() - s->stateAskedAt >= kStateGraceMs)
             followState(*s, time);
+        if (s->unmaximizeAskedAt && SDL_GetTicks() - s->unmaximizeAskedAt >= kStateGraceMs &&
+            !s->minimized)
+            followMaximized(*s, time);
         if (s->placeAskedAt && SDL_GetTicks() - s->placeAskedAt >= kStateGraceMs) {
             s->placeAskedAt = 0;
             if (s->window && s->visible && !s->minimized && !s->popupMenu)
@@ -178,7 +237,7 @@ void SdlWindowEvents::noticeRefusedStates(DWORD time) {
 int SdlWindowEvents::msUntilStateCounts() {
     int due = -1;
     for (SdlShown* s : windows_.all())
-        for (Uint32 asked : {s->stateAskedAt, s->placeAskedAt}) {
+        for (Uint32 asked : {s->stateAskedAt, s->placeAskedAt, s->unmaximizeAskedAt}) {
             if (!asked)
                 continue;
             const Uint32 waited = SDL_GetTicks() - asked;

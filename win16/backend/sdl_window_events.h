@@ -23,8 +23,8 @@ class SdlWindowEvents {
     // How long the idle program may sleep before the focus's leaving is due
     // to be noticed; -1 when nothing is due.
     int msUntilFocusCounts() const;
-    // A window manager that has not carried out an iconify or restore of
-    // the layer's in a moment has refused it: the layer follows what it did.
+    // A window manager that has not carried out an iconify, restore or
+    // unmaximize of the layer's in a moment has refused it: the layer follows what it did.
     void noticeRefusedStates(DWORD time);
     // How long until a request's moment is over; -1 when none is asked.
     int msUntilStateCounts();
@@ -32,6 +32,7 @@ class SdlWindowEvents {
   private:
     void followState(SdlShown& s, DWORD time);
     void followPlace(SdlShown& s, DWORD time, bool sized);
+    bool followMaximized(SdlShown& s, DWORD time);
 
     SdlWindows& windows_;
     SdlKeyboard& keyboard_;

@@ -35,9 +35,17 @@ void SdlWindows::place(HWND hwnd, const Placement& placement) {
         if (!s.window)
             return;
     } else if (!s.minimized) {
+        // The window manager maximized the window and the layer restores it
+        // (its restore box): the window manager is asked to take that back
+        // before the window goes to its normal place.
+        if (s.desktopMaximized && !placement.maximized && !placement.minimized)
+            unmaximize(s);
         move(s, rect);
     }
-    SDL_SetWindowResizable(s.window, placement.resizable ? SDL_TRUE : SDL_FALSE);
+    // A window the window manager maximized stays sizable by it, so that it
+    // can give the window back its normal size.
+    SDL_SetWindowResizable(s.window,
+                           placement.resizable || s.desktopMaximized ? SDL_TRUE : SDL_FALSE);
     bool shownNow = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_SHOWN) != 0;
     if (visible && !shownNow && !s.hiddenByDesktop) {
         SDL_ShowWindow(s.window);
@@ -53,7 +61,11 @@ void SdlWindows::place(HWND hwnd, const Placement& placement) {
             SDL_MinimizeWindow(s.window);
         } else {
             s.hiddenByDesktop = false;
-            SDL_RestoreWindow(s.window);
+            // (Restoring an icon also takes back a window manager's maximizing.)
+            if (s.desktopMaximized && !placement.maximized)
+                unmaximize(s);
+            else
+                SDL_RestoreWindow(s.window);
             move(s, rect);
         }
     }
@@ -83,6 +95,12 @@ void SdlWindows::make(HWND hwnd, SdlShown& s, const Placement& placement) {
     }
     if (!s.icons.empty())
         SetIcons(s.window, s.icons);
+}
+
+void SdlWindows::unmaximize(SdlShown& s) {
+    s.desktopMaximized = false;
+    s.unmaximizeAskedAt = std::max<Uint32>(1, SDL_GetTicks());
+    SDL_RestoreWindow(s.window);
 }
 
 // Puts the window where the layer has it, and notes the request so that its

@@ -32,6 +32,12 @@ struct SdlShown {
     // When the layer last asked the window manager to iconify or restore
     // the window (0: nothing asked), until the desktop is seen to agree.
     Uint32 stateAskedAt = 0;
+    // Maximized by the window manager, as the desktop last reported it (a
+    // window the layer maximizes itself is only sized, and is not).
+    bool desktopMaximized = false;
+    // When the layer last asked the window manager to take back its
+    // maximizing (0: nothing asked), until the desktop is seen to agree.
+    Uint32 unmaximizeAskedAt = 0;
     // When the layer last asked for a place or size (0: nothing asked): a
     // window manager that refuses one (a tiling one) may say nothing, so
     // the window's real place is read once the answer is due.
@@ -72,6 +78,8 @@ class SdlWindows {
   private:
     void make(HWND hwnd, SdlShown& s, const Placement& placement);
     void move(SdlShown& s, const RECT& rect);
+    // Asks the window manager to take back its maximizing of the window.
+    void unmaximize(SdlShown& s);
     void focusNextAfter(SDL_Window* leaving, HWND hwnd);
 
     bool desktop_;

@@ -89,12 +89,19 @@ DesktopView DesktopViewOf(SDL_Window* window) {
     data = nullptr;
     const Atom netState = XInternAtom(x.display, "_NET_WM_STATE", False);
     const Atom hidden = XInternAtom(x.display, "_NET_WM_STATE_HIDDEN", False);
+    const Atom tall = XInternAtom(x.display, "_NET_WM_STATE_MAXIMIZED_VERT", False);
+    const Atom wide = XInternAtom(x.display, "_NET_WM_STATE_MAXIMIZED_HORZ", False);
+    bool isTall = false, isWide = false;
     if (XGetWindowProperty(x.display, x.window, netState, 0, 64, False, XA_ATOM, &type, &format,
                            &count, &after, &data) == Success &&
         data && format == 32)
-        for (unsigned long i = 0; i < count; ++i)
-            if (static_cast<Atom>(reinterpret_cast<long*>(data)[i]) == hidden)
-                view.iconic = true;
+        for (unsigned long i = 0; i < count; ++i) {
+            const Atom state = static_cast<Atom>(reinterpret_cast<long*>(data)[i]);
+            view.iconic = view.iconic || state == hidden;
+            isTall = isTall || state == tall;
+            isWide = isWide || state == wide;
+        }
+    view.maximized = isTall && isWide;
     if (data)
         XFree(data);
     return view;

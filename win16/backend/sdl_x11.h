@@ -21,6 +21,7 @@ struct DesktopView {
     bool known = false;         // an X11 window, whose properties were read
     bool iconic = false;        // WM_STATE IconicState, or _NET_WM_STATE_HIDDEN
     bool mapped = false;        // viewable: on the current workspace and not iconic
+    bool maximized = false;     // _NET_WM_STATE_MAXIMIZED_VERT and _HORZ both
     SDL_Rect place{0, 0, 0, 0}; // the window's area, in root coordinates
 };
 DesktopView DesktopViewOf(SDL_Window* window);

@@ -1,5 +1,5 @@
 // What the desktop's window manager does to the program's top-level windows,
-// followed by the layer: moves and sizes, close requests, iconifying, and the
+// followed by the layer: moves and sizes, maximizing, close requests, iconifying, and the
 // keyboard focus coming and going between programs.
 #include "user/wm/desktop_events.h"
 
@@ -20,6 +20,34 @@ void FollowPlacement(Window& w, const RECT& r) {
         return;
     SetWindowPos(w.handle, 0, r.left, r.top, r.right - r.left, r.bottom - r.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The window manager maximized the window: it is maximized as if by its own
+// box (the restore box shown, WS_MAXIMIZE, its normal place kept for the
+// restore), but it fills what the window manager gave it.
+void FollowMaximized(Window& w, const RECT& r) {
+    if (w.style & WS_MINIMIZE)
+        return;
+    if (!(w.style & WS_MAXIMIZE)) {
+        w.normalRect = w.rect;
+        w.style |= WS_MAXIMIZE;
+    }
+    SetWindowPos(w.handle, 0, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+// The window manager gave the window back its normal state, at the place it
+// chose.
+void FollowUnmaximized(Window& w, const RECT& r) {
+    if (w.style & WS_MINIMIZE)
+        return;
+    const HWND hwnd = w.handle;
+    const bool was = (w.style & WS_MAXIMIZE) != 0;
+    w.style &= ~WS_MAXIMIZE;
+    SetWindowPos(hwnd, 0, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE | (was ? SWP_FRAMECHANGED : 0));
+    if (Window* again = FindWindowObject(hwnd))
+        again->normalRect = again->rect;
 }
 
 void Close(Window& w) {
@@ -73,6 +101,12 @@ void TakeDesktopEvent(const backend::InputEvent& e) {
     switch (e.kind) {
         case Kind::Placed:
             FollowPlacement(*w, e.rect);
+            break;
+        case Kind::Maximized:
+            FollowMaximized(*w, e.rect);
+            break;
+        case Kind::Unmaximized:
+            FollowUnmaximized(*w, e.rect);
             break;
         case Kind::Close:
             Close(*w);

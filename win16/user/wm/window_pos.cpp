@@ -228,6 +228,7 @@ void PlaceTopLevel(Window& w) {
     placement.rect = shown;
     placement.visible = (w.style & WS_VISIBLE) != 0;
     placement.minimized = (w.style & WS_MINIMIZE) != 0;
+    placement.maximized = (w.style & WS_MAXIMIZE) != 0;
     placement.resizable = (w.style & WS_THICKFRAME) && !(w.style & WS_MAXIMIZE);
     placement.popupMenu = IsPopupMenuWindow(w);
     placement.owner = placement.popupMenu ? 0 : w.owner;
