@@ -61,11 +61,10 @@ void SdlWindows::place(HWND hwnd, const Placement& placement) {
             SDL_MinimizeWindow(s.window);
         } else {
             s.hiddenByDesktop = false;
-            // (Restoring an icon also takes back a window manager's maximizing.)
+            SDL_RestoreWindow(s.window);
+            // (The layer restores an icon to its normal state.)
             if (s.desktopMaximized && !placement.maximized)
                 unmaximize(s);
-            else
-                SDL_RestoreWindow(s.window);
             move(s, rect);
         }
     }
@@ -100,7 +99,8 @@ void SdlWindows::make(HWND hwnd, SdlShown& s, const Placement& placement) {
 void SdlWindows::unmaximize(SdlShown& s) {
     s.desktopMaximized = false;
     s.unmaximizeAskedAt = std::max<Uint32>(1, SDL_GetTicks());
-    SDL_RestoreWindow(s.window);
+    if (!AskUnmaximized(s.window))
+        SDL_RestoreWindow(s.window);
 }
 
 // Puts the window where the layer has it, and notes the request so that its

@@ -107,6 +107,30 @@ DesktopView DesktopViewOf(SDL_Window* window) {
     return view;
 }
 
+bool AskUnmaximized(SDL_Window* window) {
+    X11Window x = X11Of(window);
+    if (!x.display)
+        return false;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(x.display, x.window, &attributes))
+        return false;
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = x.window;
+    e.xclient.message_type = XInternAtom(x.display, "_NET_WM_STATE", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = 0; // remove
+    e.xclient.data.l[1] =
+        static_cast<long>(XInternAtom(x.display, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+    e.xclient.data.l[2] =
+        static_cast<long>(XInternAtom(x.display, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+    e.xclient.data.l[3] = 1; // from an ordinary program
+    XSendEvent(x.display, attributes.root, False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &e);
+    XFlush(x.display);
+    return true;
+}
+
 std::optional<bool> RightAltChoosesLevel3() {
     SDL_Window* any = SDL_GetKeyboardFocus();
     X11Window x = X11Of(any);

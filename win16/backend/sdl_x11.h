@@ -25,6 +25,10 @@ struct DesktopView {
     SDL_Rect place{0, 0, 0, 0}; // the window's area, in root coordinates
 };
 DesktopView DesktopViewOf(SDL_Window* window);
+// Asks the window manager to take back its maximizing of the window
+// (_NET_WM_STATE), whether or not SDL has seen it yet; false where there is
+// no X display to ask.
+bool AskUnmaximized(SDL_Window* window);
 // Whether the key that SDL calls Right Alt is a third-level chooser
 // (ISO_Level3_Shift or Mode_switch: AltGr) on the X display's current
 // keyboard layout; nullopt where there is no X display to ask.
