@@ -220,9 +220,36 @@ for _ in $(seq 300); do maximized && break; sleep 0.1; done
 geometry "$frame"
 maximized || fail "maximized to $X,$Y ${WIDTH}x$HEIGHT, not the work area $wa_x,$wa_y ${wa_w}x$wa_h"
 geometry "$frame"
+zoom_box() { echo "$(s 12)x$(s 10)+$((X + WIDTH - $(s 19)))+$((Y + $(s 6)))"; }
+restore_box=$(pixels "$(zoom_box)")
 xdotool mousemove $((X + WIDTH - $(s 13))) $((Y + $(s 11))) click 1
 restored() { geometry "$frame"; [ "$X" = 40 ] && [ "$Y" = 40 ]; }
 until_true "the restore box did not restore the frame" restored
+geometry "$frame"
+normal_size="${WIDTH}x$HEIGHT"
+
+# --- The window manager maximizes the frame and gives it back (its key, a
+# double click on a task bar, here wmctrl): maximized, the frame shows its
+# restore box; given back, it is where and as large as it was. Its restore
+# box gives it back too, and the window manager is told.
+wm_maximized() { geometry "$frame"; [ "$X" != 40 ] && [ "$WIDTH" -ge $((wa_w - $(s 8))) ]; }
+shows_restore_box() { geometry "$frame"; [ "$(pixels "$(zoom_box)")" = "$restore_box" ]; }
+back_in_place() { geometry "$frame"; [ "$X" = 40 ] && [ "$Y" = 40 ] && [ "${WIDTH}x$HEIGHT" = "$normal_size" ]; }
+not_maximized_for_wm() { ! xprop -id "$frame" _NET_WM_STATE | grep -q MAXIMIZED; }
+for way in wmctrl box; do
+    wmctrl -i -r "$frame" -b add,maximized_vert,maximized_horz
+    until_true "the window manager did not maximize the frame" wm_maximized
+    until_true "maximized by the window manager, the frame shows no restore box" shows_restore_box
+    if [ "$way" = wmctrl ]; then
+        wmctrl -i -r "$frame" -b remove,maximized_vert,maximized_horz
+    else
+        sleep 0.6 # not the second click of a double click with the one above
+        geometry "$frame"
+        xdotool mousemove $((X + WIDTH - $(s 13))) $((Y + $(s 11))) click 1
+        until_true "the restore box left the window manager's maximizing on" not_maximized_for_wm
+    fi
+    until_true "given back by $way, the frame is not where it was" back_in_place
+done
 
 # --- Alt+F4 on the help viewer: where the window manager takes the F4, only
 # Alt reaches the program, and its release must open no menu in the frame.

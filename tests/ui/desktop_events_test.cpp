@@ -82,6 +82,78 @@ TEST_F(DesktopEventsTest, FollowsTheWindowManagersMovesAndSizes) {
     EXPECT_EQ(r.bottom - r.top, 230);
 }
 
+std::vector<LONG> RectOf(HWND w) {
+    RECT r;
+    GetWindowRect(w, &r);
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+// Clicks the window's maximize (or restore) box, found by hit-testing its caption.
+void ClickZoomBox(HWND w) {
+    RECT r;
+    GetWindowRect(w, &r);
+    const int y = r.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
+    for (int x = r.right - 1; x > r.left; --x)
+        if (SendMessage(w, WM_NCHITTEST, 0, MAKELONG(x, y)) == HTMAXBUTTON) {
+            win16::automation::Click(x - 2, y);
+            RunUntilIdle();
+            return;
+        }
+    ADD_FAILURE() << "no maximize box on the caption";
+}
+
+// Maximized by the window manager, the window is maximized as by its own box,
+// at the place the desktop gave: the box restores it to where it was.
+TEST_F(DesktopEventsTest, TheWindowManagersMaximizeIsTheWindowsOwn) {
+    HWND frame = TopLevel("Frame", 20);
+    const std::vector<LONG> normal = RectOf(frame);
+    FromDesktop(Kind::Maximized, frame, RECT{0, 0, 640, 450});
+    EXPECT_TRUE(IsZoomed(frame));
+    EXPECT_EQ(RectOf(frame), (std::vector<LONG>{0, 0, 640, 450}));
+    RECT client;
+    GetClientRect(frame, &client);
+    EXPECT_GT(client.right, 600) << "the client area was not fitted to the new size";
+    // Moves while maximized (the window manager settling it) keep the state.
+    FromDesktop(Kind::Placed, frame, RECT{0, 0, 640, 450});
+    EXPECT_TRUE(IsZoomed(frame));
+    seen.clear();
+    ClickZoomBox(frame);
+    EXPECT_EQ(Commands(), (std::vector<Seen>{{frame, WM_SYSCOMMAND, SC_RESTORE}}));
+    EXPECT_FALSE(IsZoomed(frame));
+    EXPECT_EQ(RectOf(frame), normal);
+}
+
+// The window manager's unmaximize puts the window where the desktop says,
+// in its normal state, whoever maximized it; an icon is not maximized.
+TEST_F(DesktopEventsTest, TheWindowManagersUnmaximizeTakesItsPlace) {
+    const RECT given{100, 90, 330, 260};
+    for (bool ownBox : {false, true}) {
+        SCOPED_TRACE(ownBox ? "maximized by its box" : "maximized by the window manager");
+        HWND frame = TopLevel("Frame", 20);
+        if (ownBox)
+            ClickZoomBox(frame);
+        else
+            FromDesktop(Kind::Maximized, frame, RECT{0, 0, 640, 450});
+        ASSERT_TRUE(IsZoomed(frame));
+        FromDesktop(Kind::Unmaximized, frame, given);
+        EXPECT_FALSE(IsZoomed(frame));
+        EXPECT_EQ(RectOf(frame), (std::vector<LONG>{100, 90, 330, 260}));
+        // Its normal place is now that one: maximized and restored again by
+        // its box, it comes back there.
+        ClickZoomBox(frame);
+        EXPECT_TRUE(IsZoomed(frame));
+        ClickZoomBox(frame);
+        EXPECT_EQ(RectOf(frame), (std::vector<LONG>{100, 90, 330, 260}));
+        DestroyWindow(frame);
+    }
+    HWND icon = TopLevel("Icon", 20);
+    ShowWindow(icon, SW_MINIMIZE);
+    RunUntilIdle();
+    FromDesktop(Kind::Maximized, icon, RECT{0, 0, 640, 450});
+    EXPECT_FALSE(IsZoomed(icon));
+    EXPECT_TRUE(IsIconic(icon));
+}
+
 TEST_F(DesktopEventsTest, AClosePromptsTheWindowItNamesNotTheActiveOne) {
     HWND frame = TopLevel("Frame", 20);
     HWND help = TopLevel("Help", 300);
