@@ -183,8 +183,9 @@ TEST_F(FontMatchesTest, AKeptAnswerThatIsNoFaceFallsBackToFontconfig) {
     win16::gdi::ReloadStoredGlyphs(); // its glyphs are not for the folder of the next test
 }
 
-// A cache folder that is another user's, or a link of another's: nothing is
-// read from it and nothing written to it. One's own link is followed.
+// A cache folder that is another user's, a link of another's, or one that
+// everyone may write: nothing is read from it and nothing written to it.
+// One's own link is followed.
 TEST_F(FontMatchesTest, ACacheFolderOfAnotherUserIsNotUsed) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "making files of another user takes root";
@@ -193,11 +194,12 @@ TEST_F(FontMatchesTest, ACacheFolderOfAnotherUserIsNotUsed) {
     const fs::path elsewhere = root_ / "elsewhere";
     struct Case {
         const char* what;
-        bool folderOthers, linkOthers, used;
+        bool folderOthers, linkOthers, everyoneWrites, used;
     } cases[] = {
-        {"one's own link to one's own folder", false, false, true},
-        {"a link of another's", false, true, false},
-        {"a folder of another's", true, false, false},
+        {"one's own link to one's own folder", false, false, false, true},
+        {"a link of another's", false, true, false, false},
+        {"a folder of another's", true, false, false, false},
+        {"one's own folder that everyone may write", false, false, true, false},
     };
     for (const Case& c : cases) {
         fs::remove_all(root_ / "cache");
@@ -213,6 +215,8 @@ TEST_F(FontMatchesTest, ACacheFolderOfAnotherUserIsNotUsed) {
                           : c.linkOthers ? ::lchown(cache.c_str(), other, other)
                                          : 0;
         ASSERT_EQ(owned, 0) << c.what;
+        if (c.everyoneWrites)
+            fs::permissions(elsewhere, fs::perms::others_write, fs::perm_options::add);
         win16::gdi::ReloadStoredGlyphs(); // as a new process
         EXPECT_EQ(win16::gdi::StoredGlyph("face", 'a') != nullptr, c.used) << c.what;
         fs::remove(elsewhere / "glyphs");

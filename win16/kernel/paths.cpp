@@ -54,15 +54,16 @@ std::string CacheDirectory() {
     if (base.empty())
         return "";
     const std::string folder = base + "/zodikon";
-    // Another user's folder, or a link of another's to one, could hand the
-    // program any bytes and take what it writes: the caches are then not kept.
+    // Another user's folder, a link of another's to one, or a folder that
+    // everyone may write could hand the program any bytes and take what it
+    // writes: the caches are then not kept.
     struct stat info;
     if (::lstat(folder.c_str(), &info) != 0)
         return folder; // made when first written
     if (S_ISLNK(info.st_mode) && info.st_uid != ::geteuid())
         return "";
     if (::stat(folder.c_str(), &info) == 0 &&
-        (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()))
+        (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() || (info.st_mode & S_IWOTH)))
         return "";
     return folder;
 }

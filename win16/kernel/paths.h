@@ -15,7 +15,8 @@ std::string DataDirectory();
 std::string StateDirectory();
 // Where the program keeps what it can make again, to start faster:
 // $XDG_CACHE_HOME/zodikon (~/.cache/zodikon). Empty without either variable,
-// and when that folder (or a link to it) is not the user's own.
+// and when that folder (or a link to it) is not the user's own or everyone
+// may write it.
 std::string CacheDirectory();
 
 // A name without a directory part.
