@@ -204,6 +204,16 @@ for way in "${hide_ways[@]}" "wmctrl -s 1"; do
     as_it_was=$(frame_now)
 done
 
+# The menu bar in use by the keyboard (Alt tapped) as the desktop iconifies
+# the frame: the menu ends with it, and the frame comes back as it was.
+xdotool key alt
+until_true "an Alt tap did not put the menu bar in use" bar_is_not "$bar_closed"
+xdotool windowminimize "$frame"
+until_true "the frame with its bar in use was not iconified" window_state "$frame" Iconic
+wmctrl -ia "$frame"
+until_true "the frame with its bar in use did not come back" is_viewable "$frame"
+until_true "the frame with its bar in use did not come back as it was" frame_back
+
 # --- Maximize fills the work area and no more.
 read -r wa_x wa_y wa_w wa_h <<<"$(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3, $4}')"
 xdotool mousemove $((X + WIDTH - $(s 13))) $((Y + $(s 11))) click 1

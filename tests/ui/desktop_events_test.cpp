@@ -269,6 +269,40 @@ TEST_F(DesktopEventsTest, AnAltReleaseAfterTheDesktopActedIsNoAltTap) {
     }
 }
 
+// The menu bar in use by the keyboard as the desktop iconifies the window
+// (its task bar, its key): the menu ends with it, and the window comes back
+// as it was.
+TEST_F(DesktopEventsTest, AMenuInUseEndsAsTheDesktopIconifiesItsWindow) {
+    HWND frame = TopLevel("Frame", 20);
+    HMENU bar = CreateMenu();
+    HMENU file = CreatePopupMenu();
+    AppendMenu(file, MF_STRING, 100, "&New");
+    AppendMenu(bar, MF_POPUP, file, "&File");
+    SetMenu(frame, bar);
+    HWND inside = CreateWindow("Recording", "Inside", WS_CHILD | WS_VISIBLE, 0, 0, 50, 30, frame, 0,
+                               0, nullptr);
+    SetActiveWindow(frame);
+    RunUntilIdle();
+    auto place = [&] {
+        RECT r;
+        GetWindowRect(inside, &r);
+        return std::vector<LONG>{r.left, r.top, r.right, r.bottom};
+    };
+    const std::vector<LONG> before = place();
+    const COLORREF barColour = PixelAt(60, 40 + GetSystemMetrics(SM_CYCAPTION) + 4);
+    PressKey(VK_MENU); // the bar in use: File highlighted
+    RunUntilIdle();
+    ASSERT_NE(PixelAt(60, 40 + GetSystemMetrics(SM_CYCAPTION) + 4), barColour);
+    FromDesktop(Kind::Minimized, frame); // the focus stays (no other program)
+    EXPECT_TRUE(IsIconic(frame));
+    FromDesktop(Kind::Restored, frame);
+    FromDesktop(Kind::Activated, frame);
+    EXPECT_FALSE(IsIconic(frame));
+    EXPECT_EQ(place(), before) << "the window inside moved";
+    EXPECT_EQ(PixelAt(60, 40 + GetSystemMetrics(SM_CYCAPTION) + 4), barColour)
+        << "the bar is still in use";
+}
+
 // The question that a close request asks (save the typing?) comes up with
 // no menu of its own open, and its keys answer it.
 TEST_F(DesktopEventsTest, TheQuestionOfACloseWithAltHeldAnswersItsKeys) {

@@ -112,8 +112,11 @@ void TakeDesktopEvent(const backend::InputEvent& e) {
             Close(*w);
             break;
         case Kind::Minimized:
-            // Keys held as the window went (the window manager's own) are
-            // let go out of the program's sight.
+            // An open menu goes with the window; keys held as the window
+            // went (the window manager's own) are let go out of the
+            // program's sight.
+            if (Hooks().cancelMenus)
+                Hooks().cancelMenus();
             ForgetHeldKeys();
             if (!(w->style & WS_MINIMIZE))
                 SendMessage(w->handle, WM_SYSCOMMAND, SC_MINIMIZE, 0);
