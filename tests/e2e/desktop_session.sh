@@ -240,24 +240,34 @@ normal_size="${WIDTH}x$HEIGHT"
 
 # --- The window manager maximizes the frame and gives it back (its key, a
 # double click on a task bar, here wmctrl): maximized, the frame shows its
-# restore box; given back, it is where and as large as it was. Its restore
-# box gives it back too, and the window manager is told.
+# restore box, also back from its icon; given back, it is where and as large
+# as it was. Its restore box gives it back too, and the window manager is told.
 wm_maximized() { geometry "$frame"; [ "$X" != 40 ] && [ "$WIDTH" -ge $((wa_w - $(s 8))) ]; }
 shows_restore_box() { geometry "$frame"; [ "$(pixels "$(zoom_box)")" = "$restore_box" ]; }
 back_in_place() { geometry "$frame"; [ "$X" = 40 ] && [ "$Y" = 40 ] && [ "${WIDTH}x$HEIGHT" = "$normal_size" ]; }
 not_maximized_for_wm() { ! xprop -id "$frame" _NET_WM_STATE | grep -q MAXIMIZED; }
-for way in wmctrl box; do
+for way in wmctrl icon box; do
     wmctrl -i -r "$frame" -b add,maximized_vert,maximized_horz
     until_true "the window manager did not maximize the frame" wm_maximized
     until_true "maximized by the window manager, the frame shows no restore box" shows_restore_box
-    if [ "$way" = wmctrl ]; then
-        wmctrl -i -r "$frame" -b remove,maximized_vert,maximized_horz
-    else
-        sleep 0.6 # not the second click of a double click with the one above
-        geometry "$frame"
-        xdotool mousemove $((X + WIDTH - $(s 13))) $((Y + $(s 11))) click 1
-        until_true "the restore box left the window manager's maximizing on" not_maximized_for_wm
-    fi
+    case $way in
+        wmctrl) wmctrl -i -r "$frame" -b remove,maximized_vert,maximized_horz ;;
+        icon) # the window manager keeps it maximized while it is an icon
+            xdotool windowminimize "$frame"
+            until_true "the maximized frame was not iconified" window_state "$frame" Iconic
+            wmctrl -ia "$frame"
+            until_true "the maximized frame did not come back" window_state "$frame" Normal
+            until_true "the frame came back from its icon not maximized" wm_maximized
+            until_true "back from its icon, the frame shows no restore box" shows_restore_box
+            sleep 0.5 # (what the frame showed before may linger a moment)
+            wm_maximized && shows_restore_box || fail "back from its icon, the frame did not stay maximized"
+            wmctrl -i -r "$frame" -b remove,maximized_vert,maximized_horz ;;
+        box)
+            sleep 0.6 # not the second click of a double click with the one above
+            geometry "$frame"
+            xdotool mousemove $((X + WIDTH - $(s 13))) $((Y + $(s 11))) click 1
+            until_true "the restore box left the window manager's maximizing on" not_maximized_for_wm ;;
+    esac
     until_true "given back by $way, the frame is not where it was" back_in_place
 done
 

@@ -124,7 +124,7 @@ TEST_F(DesktopEventsTest, TheWindowManagersMaximizeIsTheWindowsOwn) {
 }
 
 // The window manager's unmaximize puts the window where the desktop says,
-// in its normal state, whoever maximized it; an icon is not maximized.
+// in its normal state, whoever maximized it.
 TEST_F(DesktopEventsTest, TheWindowManagersUnmaximizeTakesItsPlace) {
     const RECT given{100, 90, 330, 260};
     for (bool ownBox : {false, true}) {
@@ -146,12 +146,22 @@ TEST_F(DesktopEventsTest, TheWindowManagersUnmaximizeTakesItsPlace) {
         EXPECT_EQ(RectOf(frame), (std::vector<LONG>{100, 90, 330, 260}));
         DestroyWindow(frame);
     }
-    HWND icon = TopLevel("Icon", 20);
-    ShowWindow(icon, SW_MINIMIZE);
-    RunUntilIdle();
-    FromDesktop(Kind::Maximized, icon, RECT{0, 0, 640, 450});
-    EXPECT_FALSE(IsZoomed(icon));
-    EXPECT_TRUE(IsIconic(icon));
+}
+
+// A window manager keeps a window maximized while it is an icon: it brings
+// it back maximized, and the box then restores the place from before.
+TEST_F(DesktopEventsTest, AnIconTheWindowManagerKeptMaximizedComesBackSo) {
+    HWND frame = TopLevel("Frame", 20);
+    const std::vector<LONG> normal = RectOf(frame);
+    FromDesktop(Kind::Maximized, frame, RECT{0, 0, 640, 450});
+    FromDesktop(Kind::Minimized, frame);
+    ASSERT_TRUE(IsIconic(frame));
+    FromDesktop(Kind::Maximized, frame, RECT{0, 0, 640, 450});
+    EXPECT_FALSE(IsIconic(frame));
+    EXPECT_TRUE(IsZoomed(frame));
+    EXPECT_EQ(RectOf(frame), (std::vector<LONG>{0, 0, 640, 450}));
+    ClickZoomBox(frame);
+    EXPECT_EQ(RectOf(frame), normal);
 }
 
 TEST_F(DesktopEventsTest, AClosePromptsTheWindowItNamesNotTheActiveOne) {

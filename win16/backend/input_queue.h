@@ -33,7 +33,7 @@ struct InputEvent {
         Close,       // the user asked to close it
         Minimized,   // iconified it
         Restored,    // brought it back from the icon
-        Maximized,   // maximized it, filling `rect`
+        Maximized,   // maximized it, filling `rect` (also bringing it back from the icon)
         Unmaximized, // gave it back its normal state, at `rect`
         Activated,   // gave it the keyboard focus, from another program or window
         Deactivated  // the focus went to another program

@@ -136,6 +136,16 @@ void SdlWindowEvents::followState(SdlShown& s, DWORD time) {
     in.time = time;
     in.window = s.hwnd;
     in.kind = iconic ? InputEvent::Kind::Minimized : InputEvent::Kind::Restored;
+    // Window managers keep a window maximized while it is an icon: it comes
+    // back maximized, and the layer restores it so.
+    SDL_Rect place;
+    if (!iconic && maximizedNow(s, view, place)) {
+        s.desktopMaximized = true;
+        s.unmaximizeAskedAt = 0;
+        s.rect = rectOf(place);
+        in.kind = InputEvent::Kind::Maximized;
+        in.rect = s.rect;
+    }
     QueueInput(in);
 }
 
@@ -150,18 +160,10 @@ bool SdlWindowEvents::followMaximized(SdlShown& s, DWORD time) {
     if (!s.window || !s.visible || s.popupMenu)
         return false;
     const DesktopView view = DesktopViewOf(s.window);
-    bool maximized;
+    if (view.known && !view.mapped)
+        return false;
     SDL_Rect place;
-    if (view.known) {
-        if (!view.mapped)
-            return false;
-        maximized = view.maximized;
-        place = view.place;
-    } else {
-        maximized = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_MAXIMIZED) != 0;
-        SDL_GetWindowPosition(s.window, &place.x, &place.y);
-        SDL_GetWindowSize(s.window, &place.w, &place.h);
-    }
+    const bool maximized = maximizedNow(s, view, place);
     if (s.unmaximizeAskedAt) {
         if (!maximized) {
             s.unmaximizeAskedAt = 0; // carried out
@@ -174,10 +176,8 @@ bool SdlWindowEvents::followMaximized(SdlShown& s, DWORD time) {
     if (maximized == s.desktopMaximized)
         return false;
     s.desktopMaximized = maximized;
-    const int left = Unscaled(place.x, scale_), top = Unscaled(place.y, scale_);
     // Later moves and sizes are measured from here.
-    s.rect =
-        RECT{left, top, left + std::max(1, place.w / scale_), top + std::max(1, place.h / scale_)};
+    s.rect = rectOf(place);
     InputEvent in;
     in.time = time;
     in.window = s.hwnd;
@@ -185,6 +185,22 @@ bool SdlWindowEvents::followMaximized(SdlShown& s, DWORD time) {
     in.rect = s.rect;
     QueueInput(in);
     return true;
+}
+
+bool SdlWindowEvents::maximizedNow(SdlShown& s, const DesktopView& view, SDL_Rect& place) const {
+    if (view.known) {
+        place = view.place;
+        return view.maximized;
+    }
+    SDL_GetWindowPosition(s.window, &place.x, &place.y);
+    SDL_GetWindowSize(s.window, &place.w, &place.h);
+    return (SDL_GetWindowFlags(s.window) & SDL_WINDOW_MAXIMIZED) != 0;
+}
+
+RECT SdlWindowEvents::rectOf(const SDL_Rect& place) const {
+    const int left = Unscaled(place.x, scale_), top = Unscaled(place.y, scale_);
+    return RECT{left, top, left + std::max(1, place.w / scale_),
+                top + std::max(1, place.h / scale_)};
 }
 
 // Where the window is on the screen, when the window manager has put it

@@ -8,6 +8,7 @@
 
 #include "backend/sdl_keyboard.h"
 #include "backend/sdl_windows.h"
+#include "backend/sdl_x11.h"
 
 namespace win16::backend {
 
@@ -33,6 +34,9 @@ class SdlWindowEvents {
     void followState(SdlShown& s, DWORD time);
     void followPlace(SdlShown& s, DWORD time, bool sized);
     bool followMaximized(SdlShown& s, DWORD time);
+    // Whether the window manager has the window maximized, and where it is.
+    bool maximizedNow(SdlShown& s, const DesktopView& view, SDL_Rect& place) const;
+    RECT rectOf(const SDL_Rect& place) const; // display pixels to the virtual screen's
 
     SdlWindows& windows_;
     SdlKeyboard& keyboard_;

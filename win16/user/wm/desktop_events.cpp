@@ -24,16 +24,20 @@ void FollowPlacement(Window& w, const RECT& r) {
 
 // The window manager maximized the window: it is maximized as if by its own
 // box (the restore box shown, WS_MAXIMIZE, its normal place kept for the
-// restore), but it fills what the window manager gave it.
+// restore), but it fills what the window manager gave it. An icon comes back
+// maximized.
 void FollowMaximized(Window& w, const RECT& r) {
-    if (w.style & WS_MINIMIZE)
-        return;
-    if (!(w.style & WS_MAXIMIZE)) {
+    const HWND hwnd = w.handle;
+    if (w.style & WS_MINIMIZE) {
+        SendMessage(hwnd, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    } else if (!(w.style & WS_MAXIMIZE)) {
         w.normalRect = w.rect;
         w.style |= WS_MAXIMIZE;
     }
-    SetWindowPos(w.handle, 0, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    Window* again = FindWindowObject(hwnd);
+    if (again && (again->style & WS_MAXIMIZE))
+        SetWindowPos(hwnd, 0, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
 // The window manager gave the window back its normal state, at the place it
