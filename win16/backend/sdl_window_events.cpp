@@ -141,6 +141,7 @@ void SdlWindowEvents::followState(SdlShown& s, DWORD time) {
     SDL_Rect place;
     if (!iconic && maximizedNow(s, view, place)) {
         s.desktopMaximized = true;
+        s.maximizedTold.expect(1, 0);
         s.unmaximizeAskedAt = 0;
         s.rect = rectOf(place);
         in.kind = InputEvent::Kind::Maximized;
@@ -176,6 +177,7 @@ bool SdlWindowEvents::followMaximized(SdlShown& s, DWORD time) {
     if (maximized == s.desktopMaximized)
         return false;
     s.desktopMaximized = maximized;
+    s.maximizedTold.expect(maximized, 0);
     // Later moves and sizes are measured from here.
     s.rect = rectOf(place);
     InputEvent in;

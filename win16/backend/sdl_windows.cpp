@@ -24,6 +24,11 @@ void SdlWindows::place(HWND hwnd, const Placement& placement) {
     s.rect = rect;
     s.visible = visible;
     s.popupMenu = placement.popupMenu;
+    // A change of the layer's maximized state that is not its following of
+    // what the desktop did is its own (its maximize or restore box).
+    const bool ownChange =
+        placement.maximized != s.layerMaximized && !s.maximizedTold.isEcho(placement.maximized, 0);
+    s.layerMaximized = placement.maximized;
     if (std::find(zOrder_.begin(), zOrder_.end(), hwnd) == zOrder_.end())
         zOrder_.insert(zOrder_.begin(), hwnd);
     if (desktop_)
@@ -38,7 +43,7 @@ void SdlWindows::place(HWND hwnd, const Placement& placement) {
         // The window manager maximized the window and the layer restores it
         // (its restore box): the window manager is asked to take that back
         // before the window goes to its normal place.
-        if (s.desktopMaximized && !placement.maximized && !placement.minimized)
+        if (ownChange && s.desktopMaximized && !placement.maximized && !placement.minimized)
             unmaximize(s);
         move(s, rect);
     }
@@ -62,9 +67,6 @@ void SdlWindows::place(HWND hwnd, const Placement& placement) {
         } else {
             s.hiddenByDesktop = false;
             SDL_RestoreWindow(s.window);
-            // (The layer restores an icon to its normal state.)
-            if (s.desktopMaximized && !placement.maximized)
-                unmaximize(s);
             move(s, rect);
         }
     }

@@ -38,6 +38,9 @@ struct SdlShown {
     // When the layer last asked the window manager to take back its
     // maximizing (0: nothing asked), until the desktop is seen to agree.
     Uint32 unmaximizeAskedAt = 0;
+    bool layerMaximized = false; // as the layer last placed it
+    // The maximized states told to the layer (1 or 0), until it follows.
+    EchoFilter maximizedTold;
     // When the layer last asked for a place or size (0: nothing asked): a
     // window manager that refuses one (a tiling one) may say nothing, so
     // the window's real place is read once the answer is due.

@@ -383,6 +383,10 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
     ApplyRect(*w, r, redraw);
     if (!(w = FindWindowObject(hwnd)))
         return TRUE;
+    // The desktop hears of a changed frame (a style such as WS_MAXIMIZE)
+    // also when the place stays.
+    if ((flags & SWP_FRAMECHANGED) && IsTopLevel(*w))
+        PlaceTopLevel(*w);
     if (flags & SWP_SHOWWINDOW)
         SetShown(*w, true);
     if (!(w = FindWindowObject(hwnd)))
