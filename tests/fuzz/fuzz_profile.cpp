@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <strings.h>
 #include <unistd.h>
 #include <vector>
 
@@ -55,8 +57,15 @@ std::string ReadAtEverySize(const char* section, const char* key) {
     return whole;
 }
 
+// A key other than the one written, as the API is given it: up to a NUL and
+// without the blanks around it ("FuzzKey \0x" names FuzzKey).
 bool IsPlainKey(const std::string& key) {
-    return strcasecmp(key.c_str(), "FuzzKey") != 0;
+    std::string_view asked(key.c_str());
+    while (!asked.empty() && (asked.front() == ' ' || asked.front() == '\t'))
+        asked.remove_prefix(1);
+    while (!asked.empty() && (asked.back() == ' ' || asked.back() == '\t'))
+        asked.remove_suffix(1);
+    return asked.size() != 7 || strncasecmp(asked.data(), "FuzzKey", 7) != 0;
 }
 
 } // namespace
