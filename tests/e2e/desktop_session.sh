@@ -13,7 +13,10 @@ wm=$2
 mode=$3
 failure_shot=${TMPDIR:-/tmp}/desktop_session_${wm}_${mode}_failure.png
 wm_pid=
-trap 'kill -KILL $app_pid 2>/dev/null || true; kill $wm_pid 2>/dev/null || true; kill $other_pid 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true; wait $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+# xfwm4's D-Bus session ends with xfwm4 itself (ending only its
+# dbus-run-session would leave the session's bus running): the window
+# manager's own children go first.
+trap 'kill -KILL $app_pid 2>/dev/null || true; [ -n "$wm_pid" ] && pkill -TERM -P "$wm_pid" 2>/dev/null; kill $wm_pid 2>/dev/null || true; wait $wm_pid 2>/dev/null || true; kill $other_pid 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true; wait $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 other_pid=
 # A command that fails unexpectedly says which, with a screenshot.
 set -E
@@ -54,7 +57,8 @@ case $wm in
     openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
     icewm) icewm >"$work/wm.log" 2>&1 & ;;
     # Xfce's window manager lives in a D-Bus session of its own.
-    xfwm4) dbus-run-session -- xfwm4 --compositor=off >"$work/wm.log" 2>&1 & ;;
+    # NO_AT_BRIDGE: no accessibility bus, which would outlive the session.
+    xfwm4) NO_AT_BRIDGE=1 dbus-run-session -- xfwm4 --compositor=off >"$work/wm.log" 2>&1 & ;;
 esac
 wm_pid=$!
 for _ in $(seq 300); do
