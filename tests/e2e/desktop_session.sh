@@ -16,7 +16,7 @@ wm_pid=
 # xfwm4's D-Bus session ends with xfwm4 itself (ending only its
 # dbus-run-session would leave the session's bus running): the window
 # manager's own children go first.
-trap 'kill -KILL $app_pid 2>/dev/null || true; [ -n "$wm_pid" ] && pkill -TERM -P "$wm_pid" 2>/dev/null; kill $wm_pid 2>/dev/null || true; wait $wm_pid 2>/dev/null || true; kill $other_pid 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true; wait $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill -KILL $app_pid 2>/dev/null || true; { [ -n "$wm_pid" ] && pkill -TERM -P "$wm_pid"; } 2>/dev/null || true; kill $wm_pid 2>/dev/null || true; wait $wm_pid 2>/dev/null || true; kill $other_pid 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true; wait $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 other_pid=
 # A command that fails unexpectedly says which, with a screenshot.
 set -E
