@@ -3,6 +3,7 @@
 // asked for.
 #include "records/birth_info_window.h"
 
+#include "program/document_window.h"
 #include "program/program.h"
 #include "records/birth_record.h"
 #include "records/entry_problems.h"
@@ -96,6 +97,14 @@ BOOL MayCloseBirthInfo(HWND window) {
         default:
             return FALSE;
     }
+}
+
+BOOL MayLeaveBirthInfo() {
+    for (const OpenDialogSlot& slot : OpenDialogTable)
+        if (slot.window != 0 && GetDialogKind(slot.window) == IDM_BIRTH_INFO &&
+            !IsClosing(slot.window))
+            return MayCloseBirthInfo(slot.window);
+    return TRUE;
 }
 
 void ShowBirthRecord(HWND window) {

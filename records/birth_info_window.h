@@ -28,3 +28,7 @@ void DisplayHoroscope(HWND window);
 // horoscope button does; Cancel, or a save that cannot be made, keeps the
 // window).
 BOOL MayCloseBirthInfo(HWND window);
+// The same question for the open Birth Information window, if any, before
+// its typing is replaced or closed along with every other window (Exit,
+// Close All, File New, Get File's OK); true when the user lets it go.
+BOOL MayLeaveBirthInfo();

@@ -8,6 +8,7 @@
 #include "ephemeris/chart.h"
 #include "program/document_window.h"
 #include "program/program.h"
+#include "records/birth_info_window.h"
 #include "records/birth_record.h"
 #include "records/save_problem.h"
 #include "resources/ids.h"
@@ -146,6 +147,9 @@ void FillFileList(HWND window, WORD list) {
 }
 
 void GetFileOk(HWND window) {
+    // Another person replaces the typing in Birth Information.
+    if (!MayLeaveBirthInfo())
+        return;
     EnumChildWindows(MdiClientWindow, RESETBIRTHINFO, 0);
     OpenSelectedFile(window);
     PostToFrame(window, IDM_BIRTH_INFO);

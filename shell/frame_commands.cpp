@@ -56,14 +56,6 @@ static HWND FirstDocumentWindow() {
     return child;
 }
 
-BOOL MayCloseAllDocuments() {
-    for (const OpenDialogSlot& slot : OpenDialogTable)
-        if (slot.window != 0 && GetDialogKind(slot.window) == IDM_BIRTH_INFO &&
-            !IsClosing(slot.window))
-            return MayCloseBirthInfo(slot.window);
-    return TRUE;
-}
-
 void CloseAllDocuments() {
     ShowWindow(MdiClientWindow, SW_HIDE);
     while (HWND child = FirstDocumentWindow()) {
@@ -75,7 +67,7 @@ void CloseAllDocuments() {
 }
 
 void NewRecord(HWND frame) {
-    if (!MayCloseAllDocuments())
+    if (!MayLeaveBirthInfo())
         return;
     EnumChildWindows(frame, CLEARCONTROLS, 0);
     std::memset(CurrentRecordFile, 0, sizeof CurrentRecordFile);

@@ -1,6 +1,7 @@
 // The frame window: its menu, the MDI client, and the commands that reach it
 // from the menu and from the document windows.
 #include "dialogs/mdi_dialog.h"
+#include "records/birth_info_window.h"
 #include "shell/shell.h"
 
 static void CreateMdiClient(HWND frame) {
@@ -79,7 +80,7 @@ static LRESULT FrameCommand(HWND frame, WPARAM command, LPARAM lParam) {
             SendMessage(MdiClientWindow, WM_MDIICONARRANGE, 0, 0);
             return 0;
         case IDM_CLOSE_ALL:
-            if (MayCloseAllDocuments())
+            if (MayLeaveBirthInfo())
                 CloseAllDocuments();
             return 0;
         case IDM_SERIOUS:
@@ -106,7 +107,7 @@ LRESULT MDIFRAMEWNDPROC(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) 
             PostQuitMessage(0);
             return 0;
         case WM_CLOSE:
-            if (MayCloseAllDocuments())
+            if (MayLeaveBirthInfo())
                 PostMessage(frame, WM_FRAMECLOSE, 0, 0);
             return 0;
         case WM_FRAMECLOSE:

@@ -32,10 +32,6 @@ BOOL CLEARCONTROLS(HWND window, LPARAM unused);
 
 BOOL FindOpenDialog(HWND frame, WORD kind);
 WORD TemplateForCommand(WORD command);
-// Typing not saved in Birth Information is not thrown away unasked when
-// every document window goes at once (Exit, Close All, File New), as its own
-// Close asks; false when the user chose to stay.
-BOOL MayCloseAllDocuments();
 void CloseAllDocuments();
 void NewRecord(HWND frame);
 void SetPreference(HWND frame, WORD item);

@@ -393,6 +393,26 @@ TEST_F(BirthInfoTest, CommandsThatCloseEveryWindowAskFirst) {
     }
 }
 
+// Opening a person from Get File replaces the typing in Birth Information:
+// it asks first, and Cancel keeps both windows as they were.
+TEST_F(BirthInfoTest, GetFileAsksBeforeAnotherPersonReplacesTheTyping) {
+    HWND info = Start();
+    Focus(info, IDC_NAME);
+    automation::TypeText("Ann\t122560\t0930\t");
+    Settle();
+    Command(IDM_GET_FILE);
+    HWND get = Document(IDM_GET_FILE);
+    ASSERT_NE(get, 0);
+    PostMessage(get, WM_COMMAND, IDC_GET_FILE_OK, 0);
+    EXPECT_EQ(SettleAnswering(IDCANCEL), "Save the birth information of Ann?");
+    EXPECT_TRUE(IsWindow(get));
+    EXPECT_EQ(ControlText(info, IDC_NAME), "Ann");
+    PostMessage(get, WM_COMMAND, IDC_GET_FILE_OK, 0);
+    EXPECT_EQ(SettleAnswering(IDNO), "Save the birth information of Ann?");
+    EXPECT_FALSE(IsWindow(get));
+    EXPECT_STREQ(BirthRecord.name, "");
+}
+
 TEST_F(BirthInfoTest, LoadedRecordFillsTheFieldsAndShowsItsHoroscope) {
     std::string record(58, '\0');
     record.replace(0, 4, "Dora");
