@@ -12,7 +12,9 @@ work=$(mktemp -d)
 sway_pid=
 app_pid=
 failure_shot=${TMPDIR:-/tmp}/wayland_session_failure.png
-trap 'kill -KILL $app_pid 2>/dev/null || true; kill $sway_pid 2>/dev/null || true; wait $sway_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+# As root the program runs under runuser, which a KILL does not pass on:
+# its child goes first.
+trap '{ [ -n "$app_pid" ] && pkill -KILL -P "$app_pid"; } 2>/dev/null || true; kill -KILL $app_pid 2>/dev/null || true; kill $sway_pid 2>/dev/null || true; wait $sway_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 
 fail() { # what
     echo "FAIL: $*" >&2
