@@ -12,9 +12,8 @@
 #include <sstream>
 #include <vector>
 
-#include "gdi/cache_sum.h"
+#include "gdi/cache_file.h"
 #include "kernel/paths.h"
-#include "kernel/regular_file.h"
 #include "win16/environment.h"
 
 namespace win16::gdi {
@@ -160,13 +159,10 @@ void Load() {
     known = {};
     known.loaded = true;
     known.fingerprint = Fingerprint();
-    std::string text;
-    if (ReadRegularFile(CacheFile(), text, kMostFileBytes) != ReadResult::Read)
-        return;
-    const std::optional<std::string_view> body = CheckedBody(text);
+    const std::optional<std::string> body = ReadCacheFile(CacheFile(), kMostFileBytes);
     if (!body)
-        return; // cut short or changed since it was written
-    std::istringstream in{std::string(*body)};
+        return;
+    std::istringstream in{*body};
     std::string line, stored;
     if (!std::getline(in, line) || line != kFirstLine)
         return;
@@ -186,31 +182,16 @@ bool Unfit(const std::string& text) {
     return text.find_first_of("\t\n") != std::string::npos;
 }
 
-// The whole file again, through a new file renamed over the old, so that a
-// start that reads it meanwhile sees the old answers or the new, never a part.
+// The whole file again.
 void Write() {
     const KnownMatches& known = Known();
-    const std::string path = CacheFile();
-    if (path.empty())
-        return;
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
-    std::string staged = path + ".XXXXXX";
-    const int descriptor = ::mkstemp(staged.data());
-    if (descriptor < 0)
-        return;
     std::string text =
         std::string(kFirstLine) + "\n" + known.fingerprint + kEndOfFingerprint + "\n";
     for (const auto& [request, kept] : known.entries)
         text += request + "\t" + kept.match.file + "\t" + std::to_string(kept.match.index) + "\t" +
                 kept.match.family + "\t" + std::to_string(kept.match.weight) + "\t" +
                 std::to_string(kept.match.version) + "\t" + kept.stamp + "\n";
-    text += SumLine(text);
-    const bool written =
-        ::write(descriptor, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    ::close(descriptor);
-    if (!written || std::rename(staged.c_str(), path.c_str()) != 0)
-        std::remove(staged.c_str());
+    WriteCacheFile(CacheFile(), text);
 }
 
 } // namespace

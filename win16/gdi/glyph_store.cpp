@@ -1,17 +1,13 @@
 #include "gdi/glyph_store.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
 
-#include "gdi/cache_sum.h"
+#include "gdi/cache_file.h"
 #include "kernel/paths.h"
-#include "kernel/regular_file.h"
 
 namespace win16::gdi {
 namespace {
@@ -113,12 +109,9 @@ void Load() {
     Store& store = TheStore();
     store = {};
     store.loaded = true;
-    std::string whole;
-    if (ReadRegularFile(StoreFile(), whole, kMostFileBytes) != ReadResult::Read)
-        return;
-    const std::optional<std::string_view> checked = CheckedBody(whole);
+    const std::optional<std::string> checked = ReadCacheFile(StoreFile(), kMostFileBytes);
     if (!checked)
-        return; // cut short or changed since it was written
+        return;
     const std::string_view text = *checked;
     const std::string first = std::string(kFirstLine) + "\n";
     if (!text.starts_with(first))
@@ -182,20 +175,12 @@ void StoreGlyph(const std::string& faceKey, unsigned char c, const Glyph& glyph)
     }
 }
 
-// The whole file again, through a new file renamed over the old: a start
-// that reads it meanwhile sees the old glyphs or the new, never a part.
+// The whole file again.
 void SaveStoredGlyphs() {
     Store& store = TheStore();
-    const std::string path = StoreFile();
-    if (!store.changed || path.empty())
+    if (!store.changed)
         return;
     store.changed = false;
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
-    std::string staged = path + ".XXXXXX";
-    const int descriptor = ::mkstemp(staged.data());
-    if (descriptor < 0)
-        return;
     std::string text = std::string(kFirstLine) + "\n";
     std::size_t faces = 0;
     for (const bool used : {true, false}) {
@@ -211,12 +196,7 @@ void SaveStoredGlyphs() {
                         InkText(glyph) + "\n";
         }
     }
-    text += SumLine(text);
-    const bool written =
-        ::write(descriptor, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    ::close(descriptor);
-    if (!written || std::rename(staged.c_str(), path.c_str()) != 0)
-        std::remove(staged.c_str());
+    WriteCacheFile(StoreFile(), text);
 }
 
 void ReloadStoredGlyphs() {
